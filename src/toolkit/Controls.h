@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+namespace Toolkit {
+
+// A label that only ever shows plain text, can be clicked, and may size itself to its text.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    // Hides QLabel::setText so that every caption goes through the plain-text, sized-to-text path.
+    void setText(const QString &text);
+    void setAutoSize(bool on);
+    bool autoSize() const { return m_autoSize; }
+    void fitToText();
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool m_autoSize = false;
+};
+
+// An image control: a picture stretched to its box, optionally with a thin border. Clicks
+// are reported only while it is enabled.
+class Picture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Picture(QWidget *parent = nullptr);
+
+    // Loads a picture file; throws Toolkit::Error naming the file when it is missing or unreadable.
+    void loadPicture(const QString &path);
+    void setPicture(const QPixmap &picture);
+    void clearPicture() { setPicture(QPixmap()); }
+    const QPixmap &picture() const { return m_picture; }
+    // The file last loaded, empty for a picture taken from elsewhere; tests read it.
+    const QString &pictureFile() const { return m_file; }
+
+    void setBorder(bool on);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    QPixmap m_scaled; // the picture at the box's size, made once per size
+    QString m_file;
+    bool m_border = false;
+};
+
+// A filled rectangle with an optional thin border.
+class Shape : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Shape(QWidget *parent = nullptr);
+    void setFill(const QColor &fill);
+    void setBorder(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill = Qt::white;
+    bool m_border = false;
+};
+
+// A straight horizontal or vertical line, drawn across its whole box.
+class Line : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Line(QWidget *parent = nullptr);
+    void setColour(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_colour = Qt::black;
+};
+
+// Loads a picture file as the toolkit's "load picture" does: throws Toolkit::Error when the file
+// is missing or cannot be read as a picture.
+QPixmap loadPictureFile(const QString &path);
+
+} // namespace Toolkit

@@ -1,0 +1,61 @@
+#include "Dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Toolkit {
+
+namespace {
+
+DialogAnswers &answers()
+{
+    static DialogAnswers a;
+    return a;
+}
+
+} // namespace
+
+void setDialogAnswers(DialogAnswers a)
+{
+    answers() = std::move(a);
+}
+
+bool askYesNo(QWidget *parent, const QString &text, const QString &title)
+{
+    if (answers().yesNo)
+        return answers().yesNo(text, title);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString inputBox(QWidget *parent, const QString &prompt, const QString &title)
+{
+    if (answers().input)
+        return answers().input(prompt, title).value_or(QString());
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+    dialog.setTextValue(QString());
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+void showMessage(QWidget *parent, const QString &text, const QString &title)
+{
+    if (answers().message) {
+        answers().message(text, title);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace Toolkit

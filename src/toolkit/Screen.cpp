@@ -1,0 +1,316 @@
+#include "Screen.h"
+
+#include "Application.h"
+#include "Controls.h"
+#include "Timer.h"
+#include "core/Twips.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace Toolkit {
+
+namespace {
+
+QList<QPointer<Screen>> &registry()
+{
+    static QList<QPointer<Screen>> screens;
+    return screens;
+}
+
+// The design area: paints the screen's ground (and its background picture) behind every control.
+class Area : public QWidget
+{
+public:
+    Area(QWidget *parent, std::function<void(QPainter &)> paintBackground)
+        : QWidget(parent),
+          m_paint(std::move(paintBackground))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        m_paint(painter);
+    }
+
+private:
+    std::function<void(QPainter &)> m_paint;
+};
+
+QString buttonSheet(const QColor &face)
+{
+    // A coloured face that still reads as a button a child can press.
+    return QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2;"
+                          " border-radius: 4px; color: black; }"
+                          "QPushButton:pressed { border-style: inset; background-color: %2; }")
+            .arg(face.name(), face.darker(130).name());
+}
+
+} // namespace
+
+Screen::Screen(ScreenDesign design, QWidget *parent)
+    : QWidget(parent, design.flags),
+      m_design(std::move(design))
+{
+    setObjectName(m_design.name);
+    setWindowTitle(m_design.caption);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, m_design.back);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_area = new Area(this, [this](QPainter &p) { paintBackground(p); });
+    m_area->setObjectName(QStringLiteral("area"));
+
+    m_scale = wantedScale();
+    if (m_design.kind == WindowKind::Fixed) {
+        const QSize size = Twips::toPixels(QRect(QPoint(), m_design.twips), m_scale).size();
+        setFixedSize(size);
+        m_area->setGeometry(QRect(QPoint(), size));
+    } else {
+        const QSize area = Twips::toPixels(QRect(QPoint(), Twips::designArea), m_scale).size();
+        resize(area);
+        m_area->setGeometry(QRect(QPoint(), area));
+    }
+    registry().append(this);
+}
+
+Screen::~Screen()
+{
+    registry().removeAll(this);
+}
+
+double Screen::wantedScale() const
+{
+    if (m_design.kind == WindowKind::Fixed) {
+        const QScreen *s = screen();
+        return s ? s->logicalDotsPerInchX() / 96.0 : 1.0;
+    }
+    return Twips::fitScale(size());
+}
+
+void Screen::ensureLoaded()
+{
+    if (m_loaded || m_unloaded)
+        return;
+    m_loaded = true;
+    Load();
+}
+
+void Screen::Show()
+{
+    ensureLoaded();
+    if (m_unloaded)
+        return;
+    if (m_design.kind == WindowKind::Maximised) {
+        // Without a window manager nobody answers the maximise request: take the space ourselves.
+        if (const QScreen *s = screen())
+            setGeometry(s->availableGeometry());
+        showMaximized();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void Screen::Hide()
+{
+    ensureLoaded();
+    hide();
+}
+
+void Screen::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    for (const auto &timer : m_timers) {
+        if (timer)
+            timer->setEnabled(false);
+    }
+    registry().removeAll(this);
+    m_unloading = true;
+    close();
+    Q_EMIT unloaded();
+    deleteLater();
+}
+
+QList<Screen *> Screen::loadedScreens()
+{
+    QList<Screen *> screens;
+    for (const auto &s : registry()) {
+        if (s && !s->m_unloaded)
+            screens.append(s);
+    }
+    return screens;
+}
+
+Timer *Screen::addTimer(const QString &name, int interval, bool enabled)
+{
+    auto *timer = new Timer(this, interval, enabled);
+    timer->setObjectName(name);
+    m_timers.emplace_back(timer);
+    return timer;
+}
+
+void Screen::registerControl(QWidget *w, const TwipsRect &twips, const Style &style)
+{
+    const Font font = style.font.value_or(Font{});
+    QPalette pal = w->palette();
+    if (style.foreground) {
+        pal.setColor(QPalette::WindowText, *style.foreground);
+        pal.setColor(QPalette::Text, *style.foreground);
+        pal.setColor(QPalette::ButtonText, *style.foreground);
+    }
+    if (style.background) {
+        pal.setColor(QPalette::Window, *style.background);
+        pal.setColor(QPalette::Base, *style.background);
+        pal.setColor(QPalette::Button, *style.background);
+    }
+    w->setPalette(pal);
+
+    if (auto *label = qobject_cast<Label *>(w)) {
+        label->setAlignment(style.alignment);
+        label->setWordWrap(style.wrap);
+        label->setText(style.text);
+        label->setAutoSize(style.autoSize);
+        label->setAccessibleName(style.text);
+    } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+        button->setText(style.text);
+        if (style.background)
+            button->setStyleSheet(buttonSheet(*style.background));
+        button->setAccessibleName(QString(style.text).remove(QLatin1Char('&')));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) { // check and option buttons
+        button->setText(style.text);
+        button->setAutoFillBackground(style.background.has_value());
+        button->setAccessibleName(style.text);
+    } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+        frame->setTitle(style.text);
+        frame->setAutoFillBackground(style.background.has_value());
+        if (style.foreground || style.background) {
+            frame->setStyleSheet(
+                    QStringLiteral("QGroupBox { background-color: %1; border: 1px solid gray;"
+                                   " margin-top: 0.5em; }"
+                                   "QGroupBox::title { color: %2; subcontrol-origin: margin;"
+                                   " left: 6px; }")
+                            .arg(style.background.value_or(m_design.back).name(),
+                                 style.foreground.value_or(Qt::black).name()));
+        }
+    } else if (auto *picture = qobject_cast<Picture *>(w)) {
+        if (!style.picture.isEmpty())
+            picture->setPicture(QPixmap(style.picture));
+        picture->setBorder(style.border);
+    } else if (auto *shape = qobject_cast<Shape *>(w)) {
+        if (style.background)
+            shape->setFill(*style.background);
+        shape->setBorder(style.border);
+    } else if (auto *line = qobject_cast<Line *>(w)) {
+        line->setColour(style.foreground.value_or(Qt::black));
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(w)) {
+        edit->setPlainText(style.text);
+    } else if (style.background) { // a plain frame without caption
+        w->setAutoFillBackground(true);
+    }
+
+    if (!style.toolTip.isEmpty()) {
+        w->setToolTip(style.toolTip);
+        if (w->accessibleName().isEmpty())
+            w->setAccessibleName(style.toolTip);
+    }
+    if (!style.tag.isEmpty())
+        w->setProperty("Tag", style.tag);
+    if (style.handPointer)
+        w->setCursor(handCursor());
+    w->setEnabled(style.enabled);
+    w->setVisible(style.visible);
+
+    m_placed.push_back({w, twips, font});
+    layoutControl(m_placed.back());
+}
+
+void Screen::layoutControl(const Placed &placed)
+{
+    QWidget *w = placed.widget;
+    if (!w)
+        return;
+    w->setFont(placed.font.at(m_scale));
+    w->setGeometry(Twips::toPixels(placed.twips, m_scale));
+    if (auto *label = qobject_cast<Label *>(w); label && label->autoSize())
+        label->fitToText();
+}
+
+void Screen::moveControl(QWidget *control, const TwipsRect &twips)
+{
+    auto it = std::find_if(m_placed.begin(), m_placed.end(),
+                           [control](const Placed &p) { return p.widget == control; });
+    if (it == m_placed.end())
+        return;
+    it->twips = twips;
+    control->setGeometry(Twips::toPixels(twips, m_scale));
+}
+
+TwipsRect Screen::twipsOf(const QWidget *control) const
+{
+    auto it = std::find_if(m_placed.begin(), m_placed.end(),
+                           [control](const Placed &p) { return p.widget == control; });
+    return it == m_placed.end() ? TwipsRect() : it->twips;
+}
+
+void Screen::relayout()
+{
+    m_scale = wantedScale();
+    QRect area = Twips::toPixels(QRect(QPoint(), m_design.kind == WindowKind::Fixed
+                                                         ? m_design.twips
+                                                         : Twips::designArea),
+                                 m_scale);
+    // Centred, so that a wide or tall screen shows an even margin.
+    area.moveTopLeft(QPoint(std::max(0, (width() - area.width()) / 2),
+                            std::max(0, (height() - area.height()) / 2)));
+    m_area->setGeometry(area);
+    m_placed.erase(std::remove_if(m_placed.begin(), m_placed.end(),
+                                  [](const Placed &p) { return p.widget.isNull(); }),
+                   m_placed.end());
+    for (const auto &placed : m_placed)
+        layoutControl(placed);
+}
+
+void Screen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    if (m_unloading) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    closeRequested();
+}
+
+QFont Font::at(double scale) const
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(Twips::fontPixels(points, scale));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace Toolkit

@@ -1,0 +1,38 @@
+#include "Error.h"
+
+#include <cstdio>
+
+namespace Toolkit {
+
+Error::Error(QString file, QString what, int line)
+    : std::runtime_error((file + QStringLiteral(": ") + what).toStdString()),
+      m_file(std::move(file)),
+      m_what(std::move(what)),
+      m_line(line)
+{
+}
+
+QString Error::message() const
+{
+    QString text = QStringLiteral("Er is een probleem met het bestand\n%1").arg(m_file);
+    if (m_line > 0)
+        text += QStringLiteral("\nop regel %1").arg(m_line);
+    text += QStringLiteral(":\n\n%1").arg(m_what);
+    return text;
+}
+
+QString Error::logLine() const
+{
+    QString text = QStringLiteral("tumbelo: %1").arg(m_file);
+    if (m_line > 0)
+        text += QStringLiteral(", regel %1").arg(m_line);
+    return text + QStringLiteral(": ") + m_what;
+}
+
+void logError(const Error &error)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(error.logLine()));
+    std::fflush(stderr);
+}
+
+} // namespace Toolkit
