@@ -75,7 +75,7 @@ Screen::Screen(ScreenDesign design, QWidget *parent)
     m_area = new Area(this, [this](QPainter &p) { paintBackground(p); });
     m_area->setObjectName(QStringLiteral("area"));
 
-    m_scale = wantedScale();
+    m_scale = m_design.kind == WindowKind::Fixed ? wantedScale() : 1.0;
     if (m_design.kind == WindowKind::Fixed) {
         const QSize size = Twips::toPixels(QRect(QPoint(), m_design.twips), m_scale).size();
         setFixedSize(size);

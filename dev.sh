@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Set up, build and start Tumbelo, or run every test, on Debian 12.
+#   ./dev.sh run    install what is missing, build (Release), start the program
+#   ./dev.sh test   install what is missing, build (Release), run every test through CTest
+set -euo pipefail
+cd "$(dirname "$0")"
+
+build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+    libgl-dev libsdl2-dev libfluidsynth-dev)
+run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont)
+test_packages=(xvfb xauth x11-utils xdotool)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build
+}
+
+case "${1:-run}" in
+run)
+    install_missing "${build_packages[@]}" "${run_packages[@]}"
+    build
+    # The program finds its pictures, sounds and questions beside itself and below the folder
+    # it is started from, so it starts from the folder that holds them.
+    cd build/bin
+    exec ./tumbelo
+    ;;
+test)
+    install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"
+    build
+    exec ctest --test-dir build --output-on-failure -j2
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

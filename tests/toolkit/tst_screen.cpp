@@ -1,0 +1,212 @@
+// Screens declared as their designs: placing and scaling, lifecycle, timers, dialogs.
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Timer.h"
+#include "toolkit/core/Error.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Toolkit;
+
+namespace {
+
+// A small screen with a few rows of a design table.
+class frmProef : public Screen
+{
+public:
+    explicit frmProef(WindowKind kind = WindowKind::Maximised)
+        : Screen({QStringLiteral("frmProef"), QStringLiteral("  PROEF"), QSize(12000, 8400),
+                  QColor(224, 224, 224), kind})
+    {
+        cmdStarten = place<QPushButton>(QStringLiteral("cmdStarten"), {3960, 840, 1815, 735},
+                                        Style()
+                                                .setText(QStringLiteral("Starten"))
+                                                .setFont(arial(18))
+                                                .face(0, 255, 0));
+        lblNaam = place<Label>(QStringLiteral("lblNaam"), {5880, 5760, 1590, 480},
+                               Style()
+                                       .setText(QStringLiteral("vriendje"))
+                                       .setFont(arial(20.25, true))
+                                       .sizedToText()
+                                       .hidden()
+                                       .withTag(QStringLiteral("3")));
+        tmrTijd = addTimer(QStringLiteral("tmrTijd"), 1000, true);
+    }
+
+    int loads = 0;
+    int closeRequests = 0;
+    QPushButton *cmdStarten;
+    Label *lblNaam;
+    Timer *tmrTijd;
+
+protected:
+    void Load() override { ++loads; }
+    void closeRequested() override { ++closeRequests; }
+};
+
+} // namespace
+
+class TstScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void placesControlsFromTheDesign_data();
+    void placesControlsFromTheDesign();
+    void fixedScreenKeepsItsDesignSize();
+    void labelsShowPlainTextAndSizeToIt();
+    void lifecycle();
+    void timerFiresDirectlyAndStopsOnUnload();
+    void windowManagerCloseGoesToTheScreen();
+    void dialogsAnsweredThroughTheirSeam();
+    void pictureLoadErrorsNameTheFile();
+};
+
+void TstScreen::placesControlsFromTheDesign_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("button");
+    QTest::addColumn<int>("fontPixels");
+    // 3960,840 1815x735 twips is 264,56 121x49 pixels at the design's own size.
+    QTest::addRow("design size") << QSize(800, 560) << QRect(264, 56, 121, 49) << 24;
+    // Scaled 2x; the design area stands centred in the wider window.
+    QTest::addRow("twice, wider") << QSize(1800, 1120) << QRect(100 + 528, 112, 242, 98) << 48;
+}
+
+void TstScreen::placesControlsFromTheDesign()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, button);
+    QFETCH(int, fontPixels);
+    frmProef screen;
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.show();
+    screen.resize(window);
+    QCOMPARE(screen.cmdStarten->geometry().translated(screen.area()->pos()), button);
+    QCOMPARE(screen.cmdStarten->font().pixelSize(), fontPixels);
+    QCOMPARE(screen.cmdStarten->objectName(), QStringLiteral("cmdStarten"));
+    QCOMPARE(screen.twipsOf(screen.cmdStarten), QRect(3960, 840, 1815, 735));
+}
+
+void TstScreen::fixedScreenKeepsItsDesignSize()
+{
+    frmProef screen(WindowKind::Fixed);
+    const double dpiScale = screen.scale();
+    QCOMPARE(screen.size(), QSize(qRound(800 * dpiScale), qRound(560 * dpiScale)));
+    screen.resize(2000, 2000); // a fixed window does not grow
+    QCOMPARE(screen.size(), QSize(qRound(800 * dpiScale), qRound(560 * dpiScale)));
+}
+
+void TstScreen::labelsShowPlainTextAndSizeToIt()
+{
+    frmProef screen;
+    Label *label = screen.lblNaam;
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->property("Tag").toString(), QStringLiteral("3"));
+    QVERIFY(!label->isVisibleTo(&screen));
+
+    label->setText(QStringLiteral("<b>x</b>"));
+    QCOMPARE(label->text(), QStringLiteral("<b>x</b>"));
+    const int shortWidth = label->width();
+    label->setText(QString(40, QLatin1Char('W')));
+    QVERIFY(label->width() > shortWidth);
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+void TstScreen::lifecycle()
+{
+    QPointer<frmProef> screen = new frmProef;
+    QVERIFY(Screen::loadedScreens().contains(screen.data()));
+    screen->Hide(); // hiding loads, as showing does
+    QCOMPARE(screen->loads, 1);
+    screen->Show();
+    QCOMPARE(screen->loads, 1);
+    QVERIFY(screen->isVisible());
+    screen->setCaption(QStringLiteral("nieuw"));
+    QCOMPARE(screen->windowTitle(), QStringLiteral("nieuw"));
+
+    QSignalSpy unloaded(screen.data(), &Screen::unloaded);
+    screen->Unload();
+    screen->Unload(); // a screen that is not loaded is left alone
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!Screen::loadedScreens().contains(screen.data()));
+    QTRY_VERIFY(screen.isNull());
+    unload(screen); // nor does unloading a screen that is gone
+}
+
+void TstScreen::timerFiresDirectlyAndStopsOnUnload()
+{
+    frmProef *screen = new frmProef;
+    int ticks = 0;
+    connect(screen->tmrTijd, &Timer::tick, [&] { ++ticks; });
+    screen->tmrTijd->fire();
+    screen->tmrTijd->fire();
+    QCOMPARE(ticks, 2);
+    screen->Hide();
+    QVERIFY(screen->tmrTijd->isEnabled()); // timers go on while the screen is hidden
+    screen->Unload();
+    QVERIFY(!screen->tmrTijd->isEnabled());
+}
+
+void TstScreen::windowManagerCloseGoesToTheScreen()
+{
+    frmProef screen;
+    screen.Show();
+    QVERIFY(!screen.close());
+    QCOMPARE(screen.closeRequests, 1);
+    QVERIFY(screen.isVisible());
+}
+
+void TstScreen::dialogsAnsweredThroughTheirSeam()
+{
+    QStringList asked;
+    std::optional<QString> typed = QStringLiteral("Anna");
+    setDialogAnswers({[&](const QString &text, const QString &title) {
+                          asked << title + QLatin1Char('|') + text;
+                          return false;
+                      },
+                      [&](const QString &prompt, const QString &title) {
+                          asked << title + QLatin1Char('|') + prompt;
+                          return typed;
+                      },
+                      {}});
+    QCOMPARE(askYesNo(nullptr, QStringLiteral("Nog eens?"), QStringLiteral("EINDE !")), false);
+    QCOMPARE(inputBox(nullptr, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ...")),
+             QStringLiteral("Anna"));
+    typed = std::nullopt; // Cancel
+    QCOMPARE(inputBox(nullptr, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ...")),
+             QString());
+    QCOMPARE(asked, (QStringList{QStringLiteral("EINDE !|Nog eens?"),
+                                 QStringLiteral("JE NAAM IS ...|Naam?"),
+                                 QStringLiteral("JE NAAM IS ...|Naam?")}));
+    setDialogAnswers({});
+}
+
+void TstScreen::pictureLoadErrorsNameTheFile()
+{
+    QStringList shown;
+    setDialogAnswers({{}, {}, [&](const QString &text, const QString &) { shown << text; }});
+    Picture picture;
+    const QString missing = QStringLiteral("/nergens/fruit2.gif");
+    try {
+        picture.loadPicture(missing);
+        QFAIL("a missing picture loaded");
+    } catch (const Error &error) {
+        reportError(error);
+    }
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().contains(missing));
+    setDialogAnswers({});
+}
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    TstScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_screen.moc"
