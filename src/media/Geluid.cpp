@@ -1,5 +1,7 @@
 #include "Geluid.h"
 
+#include "AudioStream.h"
+
 #include "toolkit/core/Folders.h"
 
 #include <QFile>
@@ -40,7 +42,10 @@ void SpeelGeluid(const QByteArray &image)
         testPlayer()(image);
         return;
     }
-    // Real playing comes with the audio stream.
+    // An image that is no playable WAV returns at once, without opening the stream for it.
+    const std::vector<float> frames = Media::AudioStream::decodeWav(image);
+    if (!frames.empty())
+        Media::AudioStream::instance().playEffect(frames);
 }
 
 void setPlayerForTests(std::function<void(const QByteArray &)> player)

@@ -1,15 +1,101 @@
 #include "Muziek.h"
 
-// Placeholder until the audio stream lands: the procedures exist and do nothing.
+#include "AudioStream.h"
+#include "MediaPlayer.h"
+#include "Synth.h"
+
+#include "toolkit/core/Folders.h"
+
 namespace Muziek {
-void MuziekStart() {}
-void MuziekAanUit() {}
-void MuziekKies() {}
+
+namespace {
+
+Media::MediaPlayer *&testPlayer()
+{
+    static Media::MediaPlayer *player = nullptr;
+    return player;
+}
+
+// The chooser's tags are whole numbers; read the text as a number the way the chooser meant it:
+// leading blanks, a sign and digits, and whatever follows ignored. No number reads as 0.
+int alsGetal(const QString &tekst)
+{
+    qsizetype i = 0;
+    while (i < tekst.size() && tekst.at(i).isSpace())
+        ++i;
+    int teken = 1;
+    if (i < tekst.size() && (tekst.at(i) == QLatin1Char('-') || tekst.at(i) == QLatin1Char('+')))
+        teken = tekst.at(i++) == QLatin1Char('-') ? -1 : 1;
+    int getal = 0;
+    for (; i < tekst.size() && tekst.at(i).isDigit() && getal < 100000; ++i)
+        getal = getal * 10 + tekst.at(i).digitValue();
+    return teken * getal;
+}
+
+} // namespace
+
+QString deuntjeBestand(int code)
+{
+    static const char *const bestanden[]
+            = {"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
+               "duits.mid",    "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
+    if (code < 1 || code > 8)
+        return {};
+    return QString::fromLatin1(bestanden[code - 1]);
+}
+
+Media::MediaPlayer &speler()
+{
+    if (testPlayer())
+        return *testPlayer();
+    return Media::AudioStream::instance().synth();
+}
+
+void setPlayerForTests(Media::MediaPlayer *player)
+{
+    testPlayer() = player;
+}
+
+void MuziekStart()
+{
+    speler().setFileName(Mappen::deuntje(deuntjeBestand(8)));
+    speler().play();
+}
+
+void MuziekAanUit()
+{
+    if (speler().playState() == Media::MediaPlayer::Playing) {
+        speler().stop();
+        return;
+    }
+    if (speler().playState() == Media::MediaPlayer::Stopped)
+        speler().play();
+}
+
+void MuziekKies()
+{
+    speler().stop();
+    const int code = alsGetal(Toolkit::shared<frmMuziek>().txtMuziek);
+    for (int c = 1; c <= 8; ++c) {
+        if (code == c)
+            speler().setFileName(Mappen::deuntje(deuntjeBestand(c)));
+    }
+    speler().setPlayCount(20);
+    speler().play();
+}
+
 } // namespace Muziek
 
 frmMuziek::frmMuziek()
     : Toolkit::Screen({QStringLiteral("frmMuziek"), QStringLiteral("MUZIEK"), QSize(3000, 2000)})
 {
+    connect(this, &Toolkit::Screen::unloaded, this, [] {
+        // Nothing plays when the stream was never opened; do not open it just to ask.
+        if (!Muziek::testPlayer() && !Media::AudioStream::isOpen())
+            return;
+        if (Muziek::speler().playState() == Media::MediaPlayer::Playing)
+            Muziek::speler().stop();
+    });
 }
 
 frmMuziek::~frmMuziek() = default;

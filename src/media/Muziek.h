@@ -2,16 +2,28 @@
 
 #include "toolkit/Screen.h"
 
+namespace Media {
+class MediaPlayer;
+}
+
 // The background music: one hidden host screen per run, and the three music procedures.
 namespace Muziek {
 
-void MuziekStart();  // loads the start tune and plays it
+void MuziekStart(); // loads the start tune and plays it
 void MuziekAanUit(); // halts the music when it plays, starts it when it stands stopped
-void MuziekKies();   // halts, loads the tune whose code is in txtMuziek, plays it
+void MuziekKies(); // halts, loads the tune whose code is in txtMuziek, plays it
+
+// The tune file of a code 1 to 8 (8 is the start tune); empty for any other code.
+QString deuntjeBestand(int code);
+
+// The player the procedures address: the audio stream's synthesiser, opened on the first call.
+// Tests put their own player in its place; nullptr gives the real one back.
+Media::MediaPlayer &speler();
+void setPlayerForTests(Media::MediaPlayer *player);
 
 } // namespace Muziek
 
-// Never shown. Its Load runs the start-up sequence.
+// Never shown. Its Load runs the start-up sequence; its Unload halts the music.
 class frmMuziek : public Toolkit::Screen
 {
     Q_OBJECT

@@ -49,6 +49,7 @@ struct Style
     Style &setText(QString t) { text = std::move(t); return *this; }
     Style &setFont(Font f) { font = std::move(f); return *this; }
     Style &colour(int r, int g, int b) { foreground = QColor(r, g, b); return *this; }
+    Style &colour(const QColor &c) { foreground = c; return *this; }
     Style &face(int r, int g, int b) { background = QColor(r, g, b); return *this; }
     Style &centred() { alignment = Qt::AlignHCenter | Qt::AlignTop; return *this; }
     Style &right() { alignment = Qt::AlignRight | Qt::AlignTop; return *this; }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "furniture/logic/Eyes.h"
+
+#include <QObject>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+
+namespace Toolkit {
+class Picture;
+class Screen;
+class Timer;
+} // namespace Toolkit
+
+// The watching eyes inside an exercise screen's fraOgen: whites, lids and two pupils that follow
+// the pointer across the whole screen, and a blink every three and a half seconds.
+class Eyes : public QObject
+{
+    Q_OBJECT
+public:
+    Eyes(Toolkit::Screen &screen, QWidget *fraOgen);
+
+    // The eyes' part of the screen's set-up.
+    void setUp();
+
+    void tmrOgen1_Timer();
+    void tmrOgen2_Timer();
+
+    // Where the pointer is, in screen pixels; tests put their own pointer here.
+    std::function<QPoint()> pointer;
+
+    Toolkit::Picture *Picture1;
+    Toolkit::Picture *imgOgen;
+    std::array<Toolkit::Picture *, 2> Pupil;
+    std::array<QPixmap, 4> Image1; // the four lid pictures, wide open to closed
+    Toolkit::Timer *tmrOgen1;
+    Toolkit::Timer *tmrOgen2;
+    EyeModel model;
+
+private:
+    Toolkit::Screen &m_screen;
+};

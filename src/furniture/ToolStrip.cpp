@@ -1,0 +1,137 @@
+#include "ToolStrip.h"
+
+#include "media/Muziek.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Screen.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Toolkit;
+
+namespace {
+
+struct Tune
+{
+    const char *caption;
+    const char *code;
+    int menuTop;
+    int exerciseTop;
+    int width;
+};
+
+// On the menu "Iers deuntje 3" stands above "regendansje"; on the exercise screens below it.
+constexpr std::array<Tune, 7> tunes{{
+        {"even dansen ?", "5", 360, 360, 1935},
+        {"Iers deuntje 1", "1", 720, 720, 1815},
+        {"kleine symfonie", "2", 1080, 1080, 1935},
+        {"Iers deuntje 2", "7", 1440, 1440, 1815},
+        {"piano-muziek", "4", 1800, 1800, 1815},
+        {"Iers deuntje 3", "3", 2160, 2520, 1815},
+        {"regendansje", "6", 2520, 2160, 1815},
+}};
+
+Style icon(const QString &picture, const QString &tip)
+{
+    return Style().withPicture(QStringLiteral(":/beeld/") + picture).tip(tip).hand();
+}
+
+} // namespace
+
+ToolStrip::ToolStrip(Screen &screen, Kind kind)
+    : QObject(&screen)
+{
+    const bool menu = kind == Kind::Menu;
+    shp1 = screen.place<Shape>(QStringLiteral("shp1"),
+                               menu ? QRect(240, 7440, 3015, 855) : QRect(120, 7440, 3735, 855),
+                               Style().face(255, 255, 192).bordered());
+
+    const auto at = [](int left) { return QRect(left, 7560, 630, 630); };
+    if (menu) {
+        imgInfo = screen.place<Picture>(QStringLiteral("imgInfo"), at(360),
+                                        icon(QStringLiteral("info.png"),
+                                             QStringLiteral("Over ORVELT")));
+        connect(imgInfo, &Picture::clicked, this, &ToolStrip::infoClicked);
+    }
+    imgMuziek = screen.place<Picture>(QStringLiteral("imgMuziek"), at(menu ? 1080 : 240),
+                                      icon(QStringLiteral("muziek.png"),
+                                           QStringLiteral("MUZIEK : aan / uit")));
+    imgMuziek2 = screen.place<Picture>(
+            QStringLiteral("imgMuziek2"), at(menu ? 1800 : 960),
+            icon(QStringLiteral("muziek2.png"),
+                 QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze")));
+    if (!menu) {
+        imgHelp = screen.place<Picture>(QStringLiteral("imgHelp"), at(1680),
+                                        icon(QStringLiteral("help.png"),
+                                             QStringLiteral("HELP : Uitleg")));
+        imgInstellen = screen.place<Picture>(QStringLiteral("imgInstellen"), at(2400),
+                                             icon(QStringLiteral("instellen.png"),
+                                                  QStringLiteral("INSTELLINGEN")));
+        connect(imgHelp, &Picture::clicked, this, &ToolStrip::helpClicked);
+        connect(imgInstellen, &Picture::clicked, this, &ToolStrip::settingsClicked);
+    }
+    imgSluiten = screen.place<Picture>(
+            QStringLiteral("imgSluiten"), at(menu ? 2520 : 3120),
+            icon(menu ? QStringLiteral("sluiten_rood.png") : QStringLiteral("sluiten_groen.png"),
+                 QStringLiteral("AFSLUITEN")));
+    connect(imgMuziek, &Picture::clicked, this, &ToolStrip::imgMuziek_Click);
+    connect(imgMuziek2, &Picture::clicked, this, &ToolStrip::imgMuziek2_Click);
+    connect(imgSluiten, &Picture::clicked, this, &ToolStrip::closeClicked);
+
+    fraMuziek = screen.place<QGroupBox>(QStringLiteral("fraMuziek"),
+                                        {menu ? 240 : 120, 3840, 2295, 3495},
+                                        Style()
+                                                .setText(QStringLiteral(" Kies de muziek :"))
+                                                .setFont(arial(12, true))
+                                                .colour(0, 0, 128)
+                                                .face(255, 255, 192)
+                                                .hidden());
+    for (int i = 0; i < int(tunes.size()); ++i) {
+        const Tune &tune = tunes[i];
+        optMuziek[i] = screen.place<QRadioButton>(
+                QStringLiteral("optMuziek_%1").arg(i),
+                {120, menu ? tune.menuTop : tune.exerciseTop, tune.width, 345},
+                Style()
+                        .setText(QString::fromUtf8(tune.caption))
+                        .setFont({QStringLiteral("MS Sans Serif"), 12})
+                        .face(255, 255, 192)
+                        .withTag(QString::fromLatin1(tune.code)),
+                fraMuziek);
+        connect(optMuziek[i], &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
+    }
+    cmdMuziekKeuze = screen.place<QPushButton>(QStringLiteral("cmdMuziekKeuze"),
+                                               {720, 3000, 855, 375},
+                                               Style()
+                                                       .setText(QStringLiteral("O.K."))
+                                                       .setFont({QStringLiteral("MS Sans Serif"),
+                                                                 12}),
+                                               fraMuziek);
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &ToolStrip::cmdMuziekKeuze_Click);
+}
+
+void ToolStrip::imgMuziek_Click()
+{
+    Muziek::MuziekAanUit();
+}
+
+void ToolStrip::imgMuziek2_Click()
+{
+    imgMuziek2->setEnabled(false);
+    fraMuziek->show();
+    fraMuziek->raise();
+}
+
+void ToolStrip::optMuziek_Click(int index)
+{
+    optMuziek[index]->setChecked(true);
+    // The code is kept on the music host, so a choice made here holds on every screen.
+    Toolkit::shared<frmMuziek>().txtMuziek = optMuziek[index]->property("Tag").toString();
+}
+
+void ToolStrip::cmdMuziekKeuze_Click()
+{
+    fraMuziek->hide();
+    imgMuziek2->setEnabled(true);
+    Muziek::MuziekKies();
+}

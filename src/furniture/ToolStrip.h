@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace Toolkit {
+class Picture;
+class Screen;
+class Shape;
+} // namespace Toolkit
+
+// The strip of icons in a screen's lower left corner, with the music chooser that one of them
+// opens. The menu and the exercise screens carry it with small differences of place and icons.
+class ToolStrip : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind { Menu, Exercise };
+
+    ToolStrip(Toolkit::Screen &screen, Kind kind);
+
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void optMuziek_Click(int index);
+    void cmdMuziekKeuze_Click();
+
+    Toolkit::Shape *shp1;
+    Toolkit::Picture *imgInfo = nullptr;      // menu only
+    Toolkit::Picture *imgMuziek;
+    Toolkit::Picture *imgMuziek2;
+    Toolkit::Picture *imgHelp = nullptr;      // exercise screens only
+    Toolkit::Picture *imgInstellen = nullptr; // exercise screens only
+    Toolkit::Picture *imgSluiten;
+    QGroupBox *fraMuziek;
+    std::array<QRadioButton *, 7> optMuziek;
+    QPushButton *cmdMuziekKeuze;
+
+Q_SIGNALS:
+    // What the screen itself answers.
+    void infoClicked();
+    void helpClicked();
+    void settingsClicked();
+    void closeClicked();
+};

@@ -1,0 +1,242 @@
+#include "AudioStream.h"
+
+#include "Synth.h"
+
+#include <QCoreApplication>
+
+#include <SDL.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace Media {
+
+namespace {
+
+AudioStream *&current()
+{
+    static AudioStream *stream = nullptr;
+    return stream;
+}
+
+// One-pole smoothing step that covers about two thirds of the way in `seconds`.
+float smoothing(double seconds)
+{
+    return float(1.0 - std::exp(-1.0 / (seconds * AudioStream::SampleRate)));
+}
+
+// libasound tells of a missing card in many lines of its own on standard error; the program says
+// it in one. Its error handler is silenced while SDL opens the device, and given back after.
+class QuietAlsa
+{
+public:
+    QuietAlsa()
+    {
+        m_library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (m_library)
+            m_setHandler
+                    = reinterpret_cast<SetHandler>(dlsym(m_library, "snd_lib_error_set_handler"));
+        if (m_setHandler)
+            m_setHandler(&quiet);
+    }
+    ~QuietAlsa()
+    {
+        if (m_setHandler)
+            m_setHandler(nullptr);
+        if (m_library)
+            dlclose(m_library);
+    }
+    QuietAlsa(const QuietAlsa &) = delete;
+    QuietAlsa &operator=(const QuietAlsa &) = delete;
+
+private:
+    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetHandler = int (*)(Handler);
+    static void quiet(const char *, int, const char *, int, const char *, ...) { }
+
+    void *m_library = nullptr;
+    SetHandler m_setHandler = nullptr;
+};
+
+} // namespace
+
+AudioStream &AudioStream::instance()
+{
+    if (!current()) {
+        current() = new AudioStream;
+        // A program that returns from main closes the device before the libraries go; one that
+        // ends through End simply stops.
+        static const bool closesAtExit = (qAddPostRoutine(&AudioStream::shutdown), true);
+        Q_UNUSED(closesAtExit);
+    }
+    return *current();
+}
+
+bool AudioStream::isOpen()
+{
+    return current() != nullptr;
+}
+
+void AudioStream::shutdown()
+{
+    delete current();
+    current() = nullptr;
+}
+
+AudioStream::AudioStream() : m_fall(smoothing(0.008)), m_rise(smoothing(0.25))
+{
+    const QString soundFont = Synth::findSoundFont();
+    if (soundFont.isEmpty())
+        std::fprintf(stderr, "tumbelo: geen SoundFont in /usr/share/sounds/sf2; de muziek blijft "
+                             "stil\n");
+    m_synth = std::make_unique<Synth>(SampleRate, soundFont);
+
+    // SDL would otherwise turn Ctrl+C into an event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tumbelo");
+    if (!openDevice()) {
+        const QString reason = QString::fromUtf8(SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool dummy = openDevice();
+        std::fprintf(stderr, "tumbelo: geen geluid (%s); %s\n", qUtf8Printable(reason),
+                     dummy ? "het programma gaat stil verder" : "ook stil afspelen lukt niet");
+    }
+    std::fflush(stderr);
+    if (m_device)
+        SDL_PauseAudioDevice(m_device, 0);
+}
+
+AudioStream::~AudioStream()
+{
+    if (m_device)
+        SDL_CloseAudioDevice(m_device); // waits for a running callback
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+bool AudioStream::openDevice()
+{
+    const QuietAlsa quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec wanted {};
+    wanted.freq = SampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = BufferFrames;
+    wanted.callback = &AudioStream::callback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained {};
+    // No changes allowed: SDL converts to what the card wants, the callback always sees this.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (!m_device) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    m_driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+    return true;
+}
+
+void AudioStream::callback(void *self, unsigned char *stream, int bytes)
+{
+    static_cast<AudioStream *>(self)->fill(reinterpret_cast<float *>(stream),
+                                           bytes / int(2 * sizeof(float)));
+}
+
+void AudioStream::fill(float *out, int frames)
+{
+    m_synth->render(out, frames);
+
+    std::lock_guard lock(m_effectLock);
+    Effect *effect = m_effect;
+    const qint64 start = m_framesOut.load();
+    if (effect || m_musicGain != 1.0f) {
+        for (int i = 0; i < frames; ++i) {
+            const bool sounding = effect && effect->position < effect->length;
+            const float target = sounding ? DuckLevel : 1.0f;
+            m_musicGain += (target - m_musicGain) * (target < m_musicGain ? m_fall : m_rise);
+            if (!sounding && 1.0f - m_musicGain < 1e-4f)
+                m_musicGain = 1.0f;
+            float left = out[2 * i] * m_musicGain;
+            float right = out[2 * i + 1] * m_musicGain;
+            if (sounding) {
+                if (effect->position == 0) {
+                    m_effectFrame = start + i;
+                    m_effectTime = Clock::now();
+                }
+                left += effect->frames[2 * effect->position];
+                right += effect->frames[2 * effect->position + 1];
+                ++effect->position;
+            }
+            out[2 * i] = std::clamp(left, -1.0f, 1.0f);
+            out[2 * i + 1] = std::clamp(right, -1.0f, 1.0f);
+        }
+    }
+    if (effect && effect->position == effect->length) {
+        if (effect->lastBuffer < 0) {
+            effect->lastBuffer = m_buffers;
+        } else if (m_buffers > effect->lastBuffer && !effect->heard) {
+            effect->heard = true;
+            m_effectHeard.notify_all();
+        }
+    }
+    ++m_buffers;
+    m_framesOut = start + frames;
+}
+
+std::vector<float> AudioStream::decodeWav(const QByteArray &image)
+{
+    if (image.isEmpty() || image.size() > std::numeric_limits<int>::max())
+        return {};
+    SDL_RWops *source = SDL_RWFromConstMem(image.constData(), int(image.size()));
+    SDL_AudioSpec wave {};
+    Uint8 *data = nullptr;
+    Uint32 bytes = 0;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &wave, &data, &bytes))
+        return {};
+
+    std::vector<float> stereo;
+    SDL_AudioCVT convert;
+    const int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
+    if (frameBytes > 0
+        && SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 2,
+                             SampleRate)
+                   >= 0) {
+        convert.len = int(bytes - bytes % Uint32(frameBytes));
+        std::vector<Uint8> work(size_t(convert.len) * size_t(std::max(convert.len_mult, 1)));
+        std::copy(data, data + convert.len, work.begin());
+        convert.buf = work.data();
+        if (convert.len > 0 && SDL_ConvertAudio(&convert) == 0) {
+            const auto *frames = reinterpret_cast<const float *>(work.data());
+            stereo.assign(frames, frames + size_t(convert.len_cvt) / sizeof(float) / 2 * 2);
+        }
+    }
+    SDL_FreeWAV(data);
+    return stereo;
+}
+
+void AudioStream::playEffect(const std::vector<float> &stereo)
+{
+    const qint64 length = qint64(stereo.size() / 2);
+    if (length == 0 || !m_device)
+        return;
+    Effect effect {stereo.data(), length};
+    const auto cap = std::chrono::milliseconds(length * 1000 / SampleRate) + m_stallMargin;
+
+    std::unique_lock lock(m_effectLock);
+    m_effect = &effect;
+    m_effectHeard.wait_for(lock, cap, [&] { return effect.heard; });
+    m_effect = nullptr;
+}
+
+void AudioStream::pauseForTests(bool paused)
+{
+    if (m_device)
+        SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
+}
+
+} // namespace Media

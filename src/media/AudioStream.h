@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Media {
+
+class Synth;
+
+// The program's one audio stream: an SDL2 device whose callback renders the music synthesiser and
+// mixes the sound effects over it, turning the music down while an effect sounds. Opened on first
+// use, so that nothing of it delays the first window. Without a usable sound card the stream runs
+// on SDL's dummy driver: silent, but at real-time pace, so the music keeps its course and every
+// call returns.
+class AudioStream
+{
+public:
+    static constexpr int SampleRate = 44100;
+    // 23 ms: an effect starts within one buffer of being asked for.
+    static constexpr int BufferFrames = 1024;
+    // The music's level while an effect sounds.
+    static constexpr float DuckLevel = 0.3f;
+
+    using Clock = std::chrono::steady_clock;
+
+    // The stream, opened on the first call.
+    static AudioStream &instance();
+    static bool isOpen();
+    // Closes the device and drops the synthesiser; the next instance() opens anew. The program
+    // itself never closes it: the music stops with the process.
+    static void shutdown();
+
+    AudioStream(const AudioStream &) = delete;
+    AudioStream &operator=(const AudioStream &) = delete;
+
+    Synth &synth() { return *m_synth; }
+
+    // A complete WAV image as stereo float frames at SampleRate; empty when it is no WAV SDL can
+    // read. Needs no open stream.
+    static std::vector<float> decodeWav(const QByteArray &image);
+
+    // Plays decoded frames over the music and returns once they have been heard: one buffer after
+    // the callback handed on their last sample, or at the latest their length plus the stall
+    // margin later, so that a stalled device never holds the program. The calling thread just
+    // waits; it handles no events meanwhile.
+    void playEffect(const std::vector<float> &stereo);
+
+    // The SDL driver that carries the stream ("pulseaudio", "alsa", "dummy", "disk", ...).
+    QString driver() const { return m_driver; }
+    // Frames handed to the device since it was opened.
+    qint64 framesOut() const { return m_framesOut.load(); }
+    // Where and when the callback handed on the first sample of the latest effect.
+    qint64 lastEffectFrame() const { return m_effectFrame.load(); }
+    Clock::time_point lastEffectTime() const { return m_effectTime.load(); }
+
+    // Tests: stop or restart the callback as a stalled device would, and shorten the stall margin.
+    void pauseForTests(bool paused);
+    void setStallMarginForTests(std::chrono::milliseconds margin) { m_stallMargin = margin; }
+
+private:
+    struct Effect
+    {
+        const float *frames;
+        qint64 length;
+        qint64 position = 0;
+        qint64 lastBuffer = -1; // the buffer that carried its last sample
+        bool heard = false;
+    };
+
+    AudioStream();
+    ~AudioStream();
+
+    bool openDevice();
+    static void callback(void *self, unsigned char *stream, int bytes);
+    void fill(float *out, int frames);
+
+    std::unique_ptr<Synth> m_synth;
+    unsigned m_device = 0;
+    QString m_driver;
+
+    std::mutex m_effectLock;
+    std::condition_variable m_effectHeard;
+    Effect *m_effect = nullptr;
+    float m_musicGain = 1.0f;
+    float m_fall;
+    float m_rise;
+    qint64 m_buffers = 0;
+    std::chrono::milliseconds m_stallMargin {2000};
+
+    std::atomic<qint64> m_framesOut {0};
+    std::atomic<qint64> m_effectFrame {-1};
+    std::atomic<Clock::time_point> m_effectTime {};
+};
+
+} // namespace Media

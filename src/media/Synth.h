@@ -1,0 +1,58 @@
+#pragma once
+
+#include "MediaPlayer.h"
+
+#include <QString>
+
+#include <mutex>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
+
+namespace Media {
+
+// A FluidSynth synthesiser with one MIDI player, rendered on demand: whoever calls render() drives
+// the music, and the player's clock is the number of samples rendered. The audio stream renders it
+// from its callback; tests render it by hand, faster than real time.
+//
+// Every member may be called from any thread; render() and the player requests take turns.
+class Synth final : public MediaPlayer
+{
+public:
+    // Without a SoundFont (empty path) the synthesiser is silent, but the player keeps time.
+    Synth(int sampleRate, const QString &soundFont);
+    ~Synth() override;
+
+    Synth(const Synth &) = delete;
+    Synth &operator=(const Synth &) = delete;
+
+    // The first General MIDI SoundFont of the system that exists; empty when there is none.
+    static QString findSoundFont();
+
+    void setFileName(const QString &path) override;
+    void setPlayCount(int count) override;
+    int playState() const override;
+    void play() override;
+    void stop() override;
+
+    // Writes `frames` stereo frames of music, interleaved left/right, over `stereo`.
+    void render(float *stereo, int frames);
+
+    // The loaded tune as given to setFileName, and the player's position in MIDI ticks.
+    QString fileName() const;
+    int currentTick() const;
+    bool hasSoundFont() const { return m_hasSoundFont; }
+
+private:
+    void newPlayer();
+
+    mutable std::mutex m_lock;
+    _fluid_hashtable_t *m_settings = nullptr;
+    _fluid_synth_t *m_synth = nullptr;
+    _fluid_player_t *m_player = nullptr;
+    QString m_fileName;
+    bool m_hasSoundFont = false;
+};
+
+} // namespace Media

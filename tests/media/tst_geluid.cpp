@@ -1,0 +1,185 @@
+// The sound effects: reading a WAV file whole, and playing an image synchronously on SDL's dummy
+// driver (CTest runs this with SDL_AUDIODRIVER=dummy).
+#include "Fixtures.h"
+
+#include "media/AudioStream.h"
+#include "media/Geluid.h"
+
+#include "toolkit/core/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TstGeluid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void leesGeluid_data();
+    void leesGeluid();
+    void leesGeluidMissing_data();
+    void leesGeluidMissing();
+
+    void invalidImages_data();
+    void invalidImages();
+    void playsUntilHeardAndHandlesNoEvents_data();
+    void playsUntilHeardAndHandlesNoEvents();
+    void stalledDeviceDoesNotHang();
+
+private:
+    QTemporaryDir m_app;
+};
+
+void TstGeluid::initTestCase()
+{
+    QVERIFY(m_app.isValid());
+    QVERIFY(QDir(m_app.path()).mkpath(QStringLiteral("Geluid")));
+    Toolkit::setApplicationFolder(m_app.path());
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+void TstGeluid::cleanupTestCase()
+{
+    Media::AudioStream::shutdown();
+}
+
+void TstGeluid::leesGeluid_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("shorter than a block") << 700;
+    QTest::newRow("exactly two blocks") << 2048;
+    QTest::newRow("two blocks and a part") << 3000;
+    QTest::newRow("a real WAV") << -1;
+}
+
+void TstGeluid::leesGeluid()
+{
+    QFETCH(int, size);
+    QByteArray bytes;
+    if (size < 0) {
+        bytes = Fixtures::tone(100);
+    } else {
+        QRandomGenerator random {quint32(size)};
+        for (int i = 0; i < size; ++i)
+            bytes.append(char(random.bounded(256)));
+    }
+    QFile file(m_app.path() + QStringLiteral("/Geluid/proef.wav"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    QCOMPARE(Geluid::LeesGeluid(QStringLiteral("proef.wav")), bytes);
+}
+
+void TstGeluid::leesGeluidMissing_data()
+{
+    QTest::addColumn<QString>("folder"); // the application folder
+    QTest::newRow("missing file") << m_app.path();
+    QTest::newRow("missing Geluid folder") << m_app.path() + QStringLiteral("/leeg");
+}
+
+void TstGeluid::leesGeluidMissing()
+{
+    QFETCH(QString, folder);
+    QDir().mkpath(folder);
+    Toolkit::setApplicationFolder(folder);
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QCOMPARE(Geluid::LeesGeluid(QStringLiteral("goed.wav")), QByteArray());
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/Geluid/goed.wav")));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    Toolkit::setApplicationFolder(m_app.path());
+}
+
+void TstGeluid::invalidImages_data()
+{
+    QTest::addColumn<QByteArray>("image");
+
+    const QByteArray good = Fixtures::tone(100);
+    QByteArray noChannels = good;
+    noChannels[22] = 0;
+    QByteArray unknownFormat = good;
+    unknownFormat[20] = char(0x55);
+    QByteArray hugeFmt = good;
+    hugeFmt[16] = char(0xff);
+    hugeFmt[17] = char(0xff);
+    hugeFmt[18] = char(0xff);
+    hugeFmt[19] = char(0x7f);
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("geen geluid");
+    QTest::newRow("RIFF header only") << good.left(12);
+    QTest::newRow("cut inside fmt") << good.left(30);
+    QTest::newRow("no data chunk") << good.left(36);
+    QTest::newRow("no channels") << noChannels;
+    QTest::newRow("unknown format") << unknownFormat;
+    QTest::newRow("fmt chunk larger than the file") << hugeFmt;
+    QTest::newRow("noise") << QByteArray(4000, char(0xa5));
+}
+
+void TstGeluid::invalidImages()
+{
+    QFETCH(QByteArray, image);
+    Media::AudioStream::shutdown();
+    Geluid::SpeelGeluid(image);
+    // Returned, silently, and the stream was not even opened for it.
+    QVERIFY(!Media::AudioStream::isOpen());
+}
+
+void TstGeluid::playsUntilHeardAndHandlesNoEvents_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<int>("frames"); // its length at the stream's rate
+
+    QTest::newRow("mono 22050 Hz") << Fixtures::tone(120) << 120 * 441 / 10;
+    QTest::newRow("stereo 44100 Hz") << Fixtures::silence(80) << 80 * 441 / 10;
+    QTest::newRow("data cut short") << Fixtures::tone(120).left(44 + 2000) << 1000 * 2;
+}
+
+void TstGeluid::playsUntilHeardAndHandlesNoEvents()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(int, frames);
+    QCOMPARE(int(Media::AudioStream::decodeWav(image).size() / 2), frames);
+
+    bool ticked = false;
+    QTimer::singleShot(0, this, [&ticked] { ticked = true; });
+    Geluid::SpeelGeluid(image);
+    // No event was handled while the sound played; they come after.
+    QVERIFY(!ticked);
+    QCoreApplication::processEvents();
+    QVERIFY(ticked);
+
+    // It returned only after its last sample had gone out, and one more buffer.
+    const Media::AudioStream &stream = Media::AudioStream::instance();
+    QCOMPARE(stream.driver(), QStringLiteral("dummy"));
+    QVERIFY(stream.lastEffectFrame() >= 0);
+    QVERIFY(stream.framesOut()
+            >= stream.lastEffectFrame() + frames + Media::AudioStream::BufferFrames);
+}
+
+void TstGeluid::stalledDeviceDoesNotHang()
+{
+    Media::AudioStream &stream = Media::AudioStream::instance();
+    stream.setStallMarginForTests(std::chrono::milliseconds(50));
+    const qint64 before = stream.lastEffectFrame();
+    stream.pauseForTests(true);
+    Geluid::SpeelGeluid(Fixtures::tone(50));
+    // Given up after its length and the margin; the device that comes back never plays it late.
+    stream.pauseForTests(false);
+    const qint64 resumed = stream.framesOut();
+    QTRY_VERIFY(stream.framesOut() > resumed + 4 * Media::AudioStream::BufferFrames);
+    QCOMPARE(stream.lastEffectFrame(), before);
+    stream.setStallMarginForTests(std::chrono::milliseconds(2000));
+}
+
+QTEST_MAIN(TstGeluid)
+#include "tst_geluid.moc"
