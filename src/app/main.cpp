@@ -1,20 +1,19 @@
+#include "exercises/screens/frmTumbelo1.h"
+#include "exercises/screens/frmTumbelo2.h"
 #include "toolkit/Application.h"
-#include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 int main(int argc, char *argv[])
 {
     Toolkit::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("tumbelo"));
 
-    auto *first = new Toolkit::Screen({QStringLiteral("frmIntro"), QStringLiteral("Tumbelo"),
-                                       QSize(6210, 5325), QColor(224, 224, 224),
-                                       Toolkit::WindowKind::Fixed});
-    first->place<Toolkit::Label>(QStringLiteral("Label1"), {240, 240, 5000, 800},
-                                 Toolkit::Style()
-                                         .setText(QStringLiteral("Tumbelo"))
-                                         .setFont(Toolkit::arial(32.25, true))
-                                         .colour(255, 0, 0));
-    first->Show();
+    // Until the menu exists the program opens an exercise straight away: exercise 1, or
+    // exercise 2 with TUMBELO_OEFENING=2.
+    ExerciseScreen *oefening = nullptr;
+    if (qEnvironmentVariable("TUMBELO_OEFENING") == QLatin1String("2"))
+        oefening = new frmTumbelo2;
+    else
+        oefening = new frmTumbelo1;
+    oefening->Show();
     return app.exec();
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The question files Data/tumbelo1.txt and Data/tumbelo2.txt: one question a line, six fields
+// separated by "|". Every fault in the line that is read throws Toolkit::Error naming the file,
+// the line number and what is wrong; lines that are never chosen are never checked.
+namespace Oefeningen {
+
+// Only lines 1 to 23 are ever chosen.
+constexpr int LaatsteRegel = 23;
+
+// The bytes of a question file as text: UTF-8 when they are valid UTF-8 and hold more than
+// ASCII (saved by a modern editor), Windows-1252 otherwise. A UTF-8 byte-order mark is dropped.
+QString decodeer(QByteArrayView bytes);
+
+// Line `regelNr` (1-based) of the file at `pad`, split at every "|" (pieces after the sixth are
+// kept but never used). Throws when the file cannot be read, the line is missing or it holds
+// fewer than six fields.
+QStringList leesVelden(const QString &pad, int regelNr);
+
+// A line of exercise 1: which fruit is this.
+struct Vraag1
+{
+    QString afbeelding; // field 0 resolved below the application folder
+    QString veldAfbeelding; // field 0 as written, for messages
+    QString oplossing; // field 1, the right name
+    std::array<QString, 4> antwoorden; // fields 2 to 5
+};
+
+// A line of exercise 2: which picture belongs to the word.
+struct Vraag2
+{
+    QString naam; // field 0
+    std::array<QString, 4> afbeeldingen; // fields 1 to 4 resolved below the application folder
+    std::array<QString, 4> veldAfbeeldingen; // fields 1 to 4 as written
+    QString antwoord; // field 5: "1" to "4"
+};
+
+// Read and checked: the pictures lie inside the application folder and exist, and (exercise 2)
+// field 5 names one of the four pictures.
+Vraag1 leesVraag1(const QString &pad, int regelNr);
+Vraag2 leesVraag2(const QString &pad, int regelNr);
+
+// A piece of a file quoted in a message, cut short when it is long.
+QString citaat(const QString &tekst);
+
+} // namespace Oefeningen

@@ -1,0 +1,357 @@
+#include "ExerciseScreen.h"
+
+#include "exercises/logic/Vragenbestand.h"
+#include "media/Geluid.h"
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Timer.h"
+#include "toolkit/core/Error.h"
+#include "toolkit/core/Folders.h"
+#include "toolkit/core/Random.h"
+
+#include <QCache>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QPushButton>
+
+using Oefeningen::AntwoordToegelaten;
+using Toolkit::arial;
+using Toolkit::Style;
+
+namespace {
+
+// Question pictures as read at a box's size, in KiB: the same few dozen fruit pictures come back
+// question after question.
+QCache<QString, QImage> &bewaardeAfbeeldingen()
+{
+    static QCache<QString, QImage> bewaard(24 * 1024);
+    return bewaard;
+}
+
+} // namespace
+
+std::function<void()> ExerciseScreen::showMenu = [] {
+    Toolkit::endProgram();
+};
+
+ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
+    : Toolkit::Screen(std::move(design)), reeks(oefening)
+{
+    imgGoed = QPixmap(QStringLiteral(":/beeld/goed.png"));
+    imgFout = QPixmap(QStringLiteral(":/beeld/fout.png"));
+}
+
+Style ExerciseScreen::knop(const QString &tekst)
+{
+    return Style().setText(tekst).setFont(arial(18)).face(0, 255, 0);
+}
+
+void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
+{
+    const Style navy = Style().setFont(arial(15.75, true)).colour(0, 0, 128);
+    lblTijd3 = place<Toolkit::Label>(QStringLiteral("lblTijd3"), {240, 6960, 1935, 495},
+                                     Style(navy).setText(QStringLiteral("Je hebt nog")));
+    lblTijd = place<Toolkit::Label>(QStringLiteral("lblTijd"), {2160, 6840, 495, 495},
+                                    Style().setText(QStringLiteral("10"))
+                                            .setFont(arial(21.75, true))
+                                            .colour(255, 0, 0)
+                                            .centred());
+    lblTijd2 = place<Toolkit::Label>(QStringLiteral("lblTijd2"), {2760, 6960, 2415, 495},
+                                     Style(navy).setText(QStringLiteral("seconden over")));
+    tmrTijd = addTimer(QStringLiteral("tmrTijd"), 1000, false);
+
+    // The eyes fill this frame; until they do it stays an empty, see-through place.
+    fraOgen = place<QWidget>(QStringLiteral("fraOgen"), ogen);
+
+    // The settings panel lies in front of everything else on the screen.
+    const Style paneel = Style().setFont(arial(14.25)).colour(0, 0, 192).face(255, 255, 192);
+    const Style vinkje = Style().setFont(arial(15.75, true)).colour(255, 0, 0).face(255, 255, 192);
+    fraInstellen3 = place<QGroupBox>(QStringLiteral("fraInstellen3"), {240, 5040, 3615, 855},
+                                     Style(paneel).setText(QStringLiteral("geluiden ?")).hidden());
+    chkGeluid = place<QCheckBox>(QStringLiteral("chkGeluid"), {240, 480, 2535, 255},
+                                 Style(vinkje).setText(QStringLiteral("aan / uit")), fraInstellen3);
+    fraInstellen = place<QGroupBox>(
+            QStringLiteral("fraInstellen"), {240, 5880, 3615, 1455},
+            Style(paneel).setText(QStringLiteral("oplossen binnen de tijd ? ")).hidden());
+    chkTijd = place<QCheckBox>(QStringLiteral("chkTijd"), {120, 360, 2415, 420},
+                               Style(vinkje).setText(QStringLiteral("10 seconden")), fraInstellen);
+    cmdInstellen = place<QPushButton>(
+            QStringLiteral("cmdInstellen"), {1200, 840, 1095, 495},
+            Style().setText(QStringLiteral("Sluiten")).setFont(arial(15.75)).face(0, 255, 0),
+            fraInstellen);
+    chkGeluid->setChecked(true);
+    chkTijd->setChecked(true);
+
+    // The work area's frame: white along the bottom, the menu colour along the right.
+    Line1 = place<Toolkit::Line>(QStringLiteral("Line1"), {0, 8370, 12000, 30},
+                                 Style().colour(255, 255, 255));
+    Line2 = place<Toolkit::Line>(QStringLiteral("Line2"), {11970, 0, 30, 8400},
+                                 Style().colour(240, 240, 240));
+
+    connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
+    connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
+    connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
+    connect(chkTijd, &QCheckBox::clicked, this, &ExerciseScreen::TijdTonen);
+}
+
+void ExerciseScreen::Load()
+{
+    bewaakt([this] {
+        OgenInstellen();
+        TitelInstellen();
+        AchtergrondInstellen();
+        ReeksInstellen();
+    });
+}
+
+void ExerciseScreen::AchtergrondInstellen()
+{
+    Toolkit::randomize();
+    const int landschap = Toolkit::rndInt(12, 1);
+    img01->loadPicture(Mappen::beeld(QStringLiteral("landschap%1.jpg").arg(landschap)));
+    img02->loadPicture(Mappen::beeld(QStringLiteral("fruit.gif")));
+    img02->hide();
+    img01->show();
+}
+
+void ExerciseScreen::ReeksInstellen()
+{
+    antwoordenInstellen();
+    imgControle->hide();
+    reeks.beginOpnieuw();
+    lblMaxScore->setText(QStringLiteral("0"));
+    lblScore->setText(QStringLiteral("0"));
+    txtAantalOef = QStringLiteral("10");
+    GoedGeluid = Geluid::LeesGeluid(QStringLiteral("goed.wav"));
+    FoutGeluid = Geluid::LeesGeluid(QStringLiteral("fout.wav"));
+    AntwoordToegelaten = false;
+    VerbergVraag();
+    cmdVolgende->setEnabled(false);
+    cmdVolgende->hide();
+    cmdStarten->setEnabled(true);
+    cmdStarten->show();
+}
+
+void ExerciseScreen::VerbergVraag()
+{
+    for (QWidget *w : std::initializer_list<QWidget *> {
+                 imgControle, lblVraag1, lblVraag2, lblOplossing2, lbl1, lbl2, lblScore,
+                 lblMaxScore, lblTijd3, lblTijd, lblTijd2, fraOgen})
+        w->hide();
+    for (Toolkit::Picture *antwoord : imgAntwoord) {
+        antwoord->hide();
+        antwoord->setEnabled(false);
+    }
+    verbergVraagVerder();
+}
+
+void ExerciseScreen::cmdStarten_Click()
+{
+    reeks.trekStap();
+    bewaakt([this] { NieuweVraag(); });
+}
+
+void ExerciseScreen::cmdVolgende_Click()
+{
+    reeks.NaEersteVraag = true;
+    cmdVolgende->setEnabled(false);
+    cmdVolgende->hide();
+    bewaakt([this] { NieuweVraag(); });
+}
+
+void ExerciseScreen::NieuweVraag()
+{
+    img01->hide();
+    img02->show();
+    fraOgen->show();
+
+    cmdStarten->setEnabled(false);
+    cmdStarten->hide();
+
+    lblVraag1->show();
+    lblVraag2->show();
+    lbl1->show();
+    lbl2->show();
+    lblScore->show();
+    lblMaxScore->show();
+    for (Toolkit::Picture *antwoord : imgAntwoord) {
+        antwoord->show();
+        antwoord->setEnabled(true);
+    }
+    toonVraagVerder();
+
+    imgControle->hide();
+    lblOplossing2->hide();
+    wisVorigAntwoord();
+
+    TijdTonen();
+    TijdInstellen();
+
+    reeks.KiesRegel();
+    LeesVraag();
+
+    AntwoordToegelaten = true;
+}
+
+void ExerciseScreen::ControleerAntwoord()
+{
+    AntwoordToegelaten = false;
+    ++reeks.AantalGemaakt;
+    lblMaxScore->setText(QString::number(reeks.AantalGemaakt));
+
+    const bool goed = antwoordGoed();
+    speel(goed ? GoedGeluid : FoutGeluid);
+    markeerAntwoord(goed);
+    if (goed)
+        ++reeks.AantalGoed;
+    afronden(goed);
+}
+
+void ExerciseScreen::tmrTijd_Timer()
+{
+    if (!AntwoordToegelaten)
+        return;
+    const Oefeningen::Aftelling::Stand stand = aftelling.tik();
+    lblTijd2->setText(stand.woorden);
+    lblTijd->setText(stand.getal);
+    if (!stand.om)
+        return;
+
+    tmrTijd->setEnabled(false);
+    AntwoordToegelaten = false;
+    ++reeks.AantalGemaakt;
+    lblMaxScore->setText(QString::number(reeks.AantalGemaakt));
+    speel(FoutGeluid);
+    afronden(false);
+}
+
+// The end of a question, answered or timed out: score, mark, solution, and what comes next.
+void ExerciseScreen::afronden(bool goed)
+{
+    lblScore->setText(QString::number(reeks.AantalGoed));
+    imgControle->setPicture(goed ? imgGoed : imgFout);
+    imgControle->show();
+    lblOplossing2->show();
+    toonOplossing();
+    for (Toolkit::Picture *antwoord : imgAntwoord)
+        antwoord->setEnabled(false);
+    VolgendeOfEinde();
+}
+
+void ExerciseScreen::VolgendeOfEinde()
+{
+    reeks.PuntTekst = Oefeningen::puntTekst(lblScore->text());
+    if (txtAantalOef.toInt() > reeks.AantalGemaakt) {
+        cmdVolgende->setEnabled(true);
+        cmdVolgende->show();
+        return;
+    }
+    const QString tekst = Oefeningen::eindTekst(txtAantalOef, lblScore->text(), reeks.PuntTekst);
+    if (Toolkit::askYesNo(this, tekst, QStringLiteral("EINDE !")))
+        Load();
+    else
+        leave();
+}
+
+void ExerciseScreen::TijdTonen()
+{
+    const bool zichtbaar = chkTijd->isChecked();
+    lblTijd->setVisible(zichtbaar);
+    lblTijd2->setVisible(zichtbaar);
+    lblTijd3->setVisible(zichtbaar);
+}
+
+void ExerciseScreen::TijdInstellen()
+{
+    aftelling.instellen();
+    lblTijd->setText(QString::number(aftelling.TijdOver));
+    lblTijd2->setText(Oefeningen::Aftelling::woorden(aftelling.TijdOver));
+    tmrTijd->setEnabled(chkTijd->isChecked());
+}
+
+void ExerciseScreen::speel(const QByteArray &geluid)
+{
+    // Plays to its end before the mark and the score show.
+    if (chkGeluid->isChecked())
+        Geluid::SpeelGeluid(geluid);
+}
+
+QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
+                                        const QWidget *doos) const
+{
+    // The same few fruit pictures come back question after question: a picture read once at a
+    // box's size is kept, as long as its file stays the same.
+    const QSize maat = doos->size() * doos->devicePixelRatioF();
+    const QFileInfo bestand(pad);
+    const QString sleutel = QStringLiteral("vraag|%1|%2x%3|%4|%5")
+                                    .arg(bestand.absoluteFilePath())
+                                    .arg(maat.width())
+                                    .arg(maat.height())
+                                    .arg(bestand.lastModified().toMSecsSinceEpoch())
+                                    .arg(bestand.size());
+    if (const QImage *bewaard = bewaardeAfbeeldingen().object(sleutel))
+        return QPixmap::fromImage(*bewaard);
+
+    QImageReader lezer(pad);
+    // Read at the box's size, so that a large picture is not scaled again at every paint.
+    const QSize eigen = lezer.size();
+    const bool verkleinen = eigen.isValid() && !maat.isEmpty()
+                            && (eigen.width() > maat.width() || eigen.height() > maat.height());
+    // A JPEG decodes straight to a smaller size; other formats are scaled after decoding.
+    if (verkleinen && lezer.supportsOption(QImageIOHandler::ScaledSize))
+        lezer.setScaledSize(maat);
+    QImage beeld = lezer.read();
+    if (beeld.isNull()) {
+        throw Toolkit::Error(reeks.DataPad,
+                             QStringLiteral("de afbeelding \"%1\" kan niet gelezen worden.")
+                                     .arg(Oefeningen::citaat(veld)),
+                             reeks.RegelNr);
+    }
+    if (verkleinen && beeld.size() != maat) {
+        // Smooth scaling is fastest on premultiplied pixels, which the screen wants anyway.
+        beeld.convertTo(QImage::Format_ARGB32_Premultiplied);
+        beeld = beeld.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const QPixmap afbeelding = QPixmap::fromImage(beeld);
+    const int kiB = int(beeld.sizeInBytes() / 1024) + 1;
+    bewaardeAfbeeldingen().insert(sleutel, new QImage(std::move(beeld)), kiB);
+    return afbeelding;
+}
+
+template<class F>
+void ExerciseScreen::bewaakt(F &&stap)
+{
+    try {
+        stap();
+    } catch (const Toolkit::Error &fout) {
+        bestandsFout(fout);
+    }
+}
+
+void ExerciseScreen::bestandsFout(const Toolkit::Error &fout)
+{
+    AntwoordToegelaten = false;
+    tmrTijd->setEnabled(false);
+    // Nothing of a half-read question stays behind the message.
+    VerbergVraag();
+    cmdStarten->hide();
+    cmdVolgende->hide();
+    Toolkit::reportError(fout, this);
+    // Left once the handler that found the fault has returned.
+    QMetaObject::invokeMethod(this, &ExerciseScreen::leave, Qt::QueuedConnection);
+}
+
+void ExerciseScreen::leave()
+{
+    if (m_verlaten || isUnloaded())
+        return;
+    m_verlaten = true;
+    AntwoordToegelaten = false;
+    if (showMenu)
+        showMenu();
+    Unload();
+}

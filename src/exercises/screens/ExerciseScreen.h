@@ -1,0 +1,132 @@
+#pragma once
+
+#include "exercises/logic/Reeks.h"
+#include "toolkit/Screen.h"
+
+#include <QByteArray>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace Toolkit {
+class Error;
+class Label;
+class Line;
+class Picture;
+class Timer;
+} // namespace Toolkit
+
+// What both exercise screens share: the course of a series of ten questions (set-up, question,
+// judging, score, countdown, end message) and the controls around it. Each exercise adds its
+// question area and the steps in which it differs.
+class ExerciseScreen : public Toolkit::Screen
+{
+    Q_OBJECT
+public:
+    // Where the child goes when leaving an exercise. Until the menu exists the program ends.
+    static std::function<void()> showMenu;
+
+    // The course of a series.
+    void VerbergVraag();
+    void NieuweVraag();
+    void ControleerAntwoord();
+    void VolgendeOfEinde();
+    void TijdTonen();
+    void TijdInstellen();
+
+    void cmdStarten_Click();
+    void cmdVolgende_Click();
+    void tmrTijd_Timer();
+
+    // Back to the menu and this screen unloaded (No at the end of a series, a bad file, closing).
+    void leave();
+
+    // The controls of the course.
+    QPushButton *cmdStarten = nullptr;
+    QPushButton *cmdVolgende = nullptr;
+    Toolkit::Label *lblVraag1 = nullptr;
+    Toolkit::Label *lblVraag2 = nullptr;
+    std::array<Toolkit::Picture *, 4> imgAntwoord {};
+    Toolkit::Label *lblOplossing2 = nullptr;
+    Toolkit::Label *lbl1 = nullptr;
+    Toolkit::Label *lblScore = nullptr;
+    Toolkit::Label *lbl2 = nullptr;
+    Toolkit::Label *lblMaxScore = nullptr;
+    Toolkit::Picture *imgControle = nullptr;
+    Toolkit::Label *lblTijd3 = nullptr;
+    Toolkit::Label *lblTijd = nullptr;
+    Toolkit::Label *lblTijd2 = nullptr;
+    Toolkit::Timer *tmrTijd = nullptr;
+
+    // Backdrop, fruit picture and the eyes' frame.
+    Toolkit::Picture *img01 = nullptr;
+    Toolkit::Picture *img02 = nullptr;
+    QWidget *fraOgen = nullptr;
+
+    // The settings panel with the two flags of a series.
+    QGroupBox *fraInstellen3 = nullptr;
+    QCheckBox *chkGeluid = nullptr;
+    QGroupBox *fraInstellen = nullptr;
+    QCheckBox *chkTijd = nullptr;
+    QPushButton *cmdInstellen = nullptr;
+
+    Toolkit::Line *Line1 = nullptr;
+    Toolkit::Line *Line2 = nullptr;
+
+    // Hidden holders.
+    QString txtAantalOef = QStringLiteral("10");
+    QString txtOplossing;
+    QPixmap imgGoed;
+    QPixmap imgFout;
+
+    Oefeningen::Reeks reeks;
+    Oefeningen::Aftelling aftelling;
+    QByteArray GoedGeluid;
+    QByteArray FoutGeluid;
+
+protected:
+    ExerciseScreen(Toolkit::ScreenDesign design, int oefening);
+
+    // The set-up: the eyes, the title, the backdrop, then the series. A fault in a file is
+    // reported and the screen left.
+    void Load() override;
+    void closeRequested() override { leave(); }
+
+    virtual void OgenInstellen() { }
+    virtual void TitelInstellen() { }
+    virtual void AchtergrondInstellen();
+    void ReeksInstellen();
+
+    // Where the exercises differ.
+    virtual void antwoordenInstellen() = 0; // hand pointer (and button faces) at set-up
+    virtual void verbergVraagVerder() = 0; // the exercise's own part of the idle look
+    virtual void toonVraagVerder() = 0; // the question's controls shown, answers enabled
+    virtual void wisVorigAntwoord() = 0; // the last solution hidden, the stored answer emptied
+    virtual void LeesVraag() = 0; // reads line RegelNr and puts it on the screen
+    virtual bool antwoordGoed() const = 0;
+    virtual void markeerAntwoord(bool goed) { Q_UNUSED(goed); }
+    virtual void toonOplossing() = 0;
+
+    // Places what both designs share in front of the question area: the countdown labels, the
+    // eyes' frame, the settings panel and the frame lines; and connects the course's handlers.
+    void placeShared(const Toolkit::TwipsRect &ogen);
+
+    // A picture named by the current question line, read at the size it is shown at.
+    QPixmap vraagAfbeelding(const QString &pad, const QString &veld, const QWidget *doos) const;
+
+    static Toolkit::Style knop(const QString &tekst);
+
+private:
+    void afronden(bool goed);
+    void speel(const QByteArray &geluid);
+    void bestandsFout(const Toolkit::Error &fout);
+    template<class F>
+    void bewaakt(F &&stap);
+
+    bool m_verlaten = false;
+};

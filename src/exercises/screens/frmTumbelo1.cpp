@@ -1,0 +1,184 @@
+#include "frmTumbelo1.h"
+
+#include "exercises/logic/Vragenbestand.h"
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
+
+#include <QPushButton>
+
+using Oefeningen::AntwoordToegelaten;
+using Toolkit::arial;
+using Toolkit::Label;
+using Toolkit::Picture;
+using Toolkit::Style;
+
+frmTumbelo1::frmTumbelo1()
+    : ExerciseScreen(
+            {QStringLiteral("frmTumbelo1"), QStringLiteral("  TUMBELO  1"), QSize(12000, 8400)}, 1)
+{
+    imgStart = QPixmap(QStringLiteral(":/beeld/knop_cyaan.png"));
+    imgJuist = QPixmap(QStringLiteral(":/beeld/knop_groen.png"));
+    imgFout2 = QPixmap(QStringLiteral(":/beeld/knop_rood.png"));
+
+    img01 = place<Picture>(QStringLiteral("img01"), {0, 0, 12015, 8385}, Style().bordered());
+    img02 = place<Picture>(QStringLiteral("img02"), {5880, 0, 6255, 6465}, Style().hidden());
+
+    const Style vraag = Style().setFont(arial(18, true)).colour(0, 0, 128).sizedToText();
+    const Style antwoord
+            = Style().setFont(arial(18, true)).colour(0, 0, 128).centred().hidden().disabled();
+    const Style punten = Style().setFont(arial(27.75, true)).colour(0, 0, 255).hidden();
+
+    lblVraag1 = place<Label>(QStringLiteral("lblVraag1"), {240, 120, 2940, 435},
+                             Style(vraag).setText(QStringLiteral("Welk fruit is dit ?")));
+    imgAfbeelding = place<Picture>(QStringLiteral("imgAfbeelding"), {240, 600, 3735, 3585});
+    lblVraag2 = place<Label>(QStringLiteral("lblVraag2"), {240, 4440, 3870, 435},
+                             Style(vraag).setText(QStringLiteral("Klik op de juiste knop.")));
+
+    const QRect knoppen[4] = {{240, 5040, 3015, 765},
+                              {3480, 5040, 3015, 765},
+                              {240, 6000, 3015, 765},
+                              {3480, 6000, 3015, 765}};
+    // The names lie on their buttons.
+    const QRect namen[4] = {{600, 5160, 2235, 435},
+                            {3840, 5160, 2235, 435},
+                            {600, 6120, 2235, 435},
+                            {3840, 6120, 2235, 435}};
+    const QString teksten[4] = {QStringLiteral("watermeloen"), QStringLiteral("sinaasappel"),
+                                QStringLiteral("watermeloen"), QStringLiteral("watermeloen")};
+    for (int i = 0; i < 4; ++i) {
+        imgAntwoord[i] = place<Picture>(
+                QStringLiteral("imgAntwoord_%1").arg(i), knoppen[i],
+                Style().withPicture(QStringLiteral(":/beeld/knop_cyaan.png")).hand());
+    }
+    for (int i = 0; i < 4; ++i) {
+        lblAntwoord[i] = place<Label>(QStringLiteral("lblAntwoord_%1").arg(i), namen[i],
+                                      Style(antwoord).setText(teksten[i]).hand());
+    }
+
+    cmdStarten = place<QPushButton>(QStringLiteral("cmdStarten"), {3960, 840, 1815, 735},
+                                    knop(QStringLiteral("Starten")));
+    cmdVolgende = place<QPushButton>(QStringLiteral("cmdVolgende"), {3960, 2880, 1815, 735},
+                                     knop(QStringLiteral("Volgende")));
+
+    lblOplossing2 = place<Label>(QStringLiteral("lblOplossing2"), {7680, 6240, 3495, 495},
+                                 Style().setText(QStringLiteral("Het juiste antwoord is :"))
+                                         .setFont(arial(15.75, true))
+                                         .colour(0, 0, 128));
+    lblOplossing = place<Label>(QStringLiteral("lblOplossing"), {8400, 6720, 1920, 360},
+                                Style().setText(QStringLiteral("watermeloen"))
+                                        .setFont(arial(15.75, true))
+                                        .colour(192, 0, 0)
+                                        .centred()
+                                        .sizedToText()
+                                        .hidden());
+    lbl1 = place<Label>(QStringLiteral("lbl1"), {8160, 7200, 2295, 375},
+                        Style().setText(QStringLiteral("JE SCORE IS"))
+                                .setFont(arial(15.75, true))
+                                .colour(0, 0, 255)
+                                .centred()
+                                .hidden());
+    lblScore = place<Label>(QStringLiteral("lblScore"), {8280, 7560, 615, 615},
+                            Style(punten).setText(QStringLiteral("0")).right());
+    lbl2 = place<Label>(QStringLiteral("lbl2"), {8880, 7560, 975, 615},
+                        Style().setText(QStringLiteral("op"))
+                                .setFont(arial(24, true))
+                                .colour(255, 0, 0)
+                                .centred()
+                                .hidden());
+    lblMaxScore = place<Label>(QStringLiteral("lblMaxScore"), {9840, 7560, 735, 615},
+                               Style(punten).setText(QStringLiteral("0")));
+    imgControle = place<Picture>(QStringLiteral("imgControle"), {7320, 7560, 615, 615},
+                                 Style().hidden());
+
+    placeShared({4200, 3960, 1455, 735});
+
+    for (int i = 0; i < 4; ++i) {
+        connect(imgAntwoord[i], &Picture::clicked, this, [this, i] { imgAntwoord_Click(i); });
+        connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
+    }
+}
+
+void frmTumbelo1::antwoordenInstellen()
+{
+    for (int i = 0; i < 4; ++i) {
+        lblAntwoord[i]->setCursor(Toolkit::handCursor());
+        imgAntwoord[i]->setCursor(Toolkit::handCursor());
+        imgAntwoord[i]->setPicture(imgStart);
+    }
+}
+
+void frmTumbelo1::verbergVraagVerder()
+{
+    imgAfbeelding->hide();
+    lblOplossing->hide();
+    lblOplossing->setText(QString());
+    for (Label *antwoord : lblAntwoord) {
+        antwoord->hide();
+        antwoord->setEnabled(false);
+    }
+}
+
+void frmTumbelo1::toonVraagVerder()
+{
+    imgAfbeelding->show();
+    for (int i = 0; i < 4; ++i) {
+        lblAntwoord[i]->show();
+        lblAntwoord[i]->setEnabled(true);
+        imgAntwoord[i]->setPicture(imgStart);
+    }
+}
+
+void frmTumbelo1::wisVorigAntwoord()
+{
+    lblOplossing->hide();
+    txtKnop.clear();
+}
+
+void frmTumbelo1::LeesVraag()
+{
+    // Everything is read and checked before the screen changes.
+    const Oefeningen::Vraag1 vraag = Oefeningen::leesVraag1(reeks.DataPad, reeks.RegelNr);
+    QPixmap afbeelding = vraagAfbeelding(vraag.afbeelding, vraag.veldAfbeelding, imgAfbeelding);
+
+    lblOplossing->setText(vraag.oplossing);
+    for (int i = 0; i < 4; ++i)
+        lblAntwoord[i]->setText(vraag.antwoorden[i]);
+    imgAfbeelding->setPicture(afbeelding);
+}
+
+void frmTumbelo1::imgAntwoord_Click(int index)
+{
+    antwoordGegeven(index);
+}
+
+void frmTumbelo1::lblAntwoord_Click(int index)
+{
+    antwoordGegeven(index);
+}
+
+// The text and the button around it count alike.
+void frmTumbelo1::antwoordGegeven(int index)
+{
+    if (!AntwoordToegelaten)
+        return;
+    txtOplossing = lblAntwoord[index]->text();
+    txtKnop = QString::number(index);
+    ControleerAntwoord();
+}
+
+bool frmTumbelo1::antwoordGoed() const
+{
+    return txtOplossing == lblOplossing->text();
+}
+
+void frmTumbelo1::markeerAntwoord(bool goed)
+{
+    const int knop = txtKnop.toInt();
+    if (knop >= 0 && knop < 4)
+        imgAntwoord[knop]->setPicture(goed ? imgJuist : imgFout2);
+}
+
+void frmTumbelo1::toonOplossing()
+{
+    lblOplossing->show();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ExerciseScreen.h"
+
+// Exercise 1, "Welk fruit is dit ?": a fruit's picture and four names on four buttons.
+class frmTumbelo1 : public ExerciseScreen
+{
+    Q_OBJECT
+public:
+    frmTumbelo1();
+
+    void imgAntwoord_Click(int index);
+    void lblAntwoord_Click(int index);
+
+    Toolkit::Picture *imgAfbeelding = nullptr;
+    std::array<Toolkit::Label *, 4> lblAntwoord {};
+    Toolkit::Label *lblOplossing = nullptr;
+
+    // Hidden holders: the button faces in cyan, green and red, and the clicked button's index.
+    QPixmap imgStart;
+    QPixmap imgJuist;
+    QPixmap imgFout2;
+    QString txtKnop;
+
+protected:
+    void antwoordenInstellen() override;
+    void verbergVraagVerder() override;
+    void toonVraagVerder() override;
+    void wisVorigAntwoord() override;
+    void LeesVraag() override;
+    bool antwoordGoed() const override;
+    void markeerAntwoord(bool goed) override;
+    void toonOplossing() override;
+
+private:
+    void antwoordGegeven(int index);
+};

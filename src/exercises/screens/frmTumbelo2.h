@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ExerciseScreen.h"
+
+// Exercise 2, "Welke afbeelding hoort bij": a fruit's name and four pictures.
+class frmTumbelo2 : public ExerciseScreen
+{
+    Q_OBJECT
+public:
+    frmTumbelo2();
+
+    void imgAntwoord_Click(int index);
+
+    Toolkit::Label *lblAntwoord = nullptr;
+    Toolkit::Picture *imgOplossing = nullptr;
+
+    // Hidden holder: the number of the right picture, "1" to "4".
+    QString txtAntwoord;
+
+protected:
+    void antwoordenInstellen() override;
+    void verbergVraagVerder() override;
+    void toonVraagVerder() override;
+    void wisVorigAntwoord() override;
+    void LeesVraag() override;
+    bool antwoordGoed() const override;
+    void toonOplossing() override;
+};

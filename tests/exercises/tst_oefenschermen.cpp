@@ -1,0 +1,492 @@
+// Both exercise screens played through on the offscreen platform: a seeded generator, sounds
+// counted, dialogs answered by the test, timer ticks fired by hand.
+#include "Oefenmap.h"
+
+#include "exercises/screens/frmTumbelo1.h"
+#include "exercises/screens/frmTumbelo2.h"
+#include "media/Geluid.h"
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Timer.h"
+#include "toolkit/core/Random.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using Oefeningen::AntwoordToegelaten;
+using Toolkit::Label;
+using Toolkit::Picture;
+
+class TestOefenschermen : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Oefenmap> m_map;
+    QPointer<ExerciseScreen> m_scherm;
+    QList<QByteArray> m_geluiden;
+    QStringList m_vragen; // yes/no boxes: title, then text
+    QStringList m_meldingen;
+    bool m_ja = true;
+    bool m_volgendeBijEinde = false;
+    int m_einden = 0;
+    std::function<void()> m_bijEinde; // checks the screen while the end message is up
+
+    ExerciseScreen *open(int oefening)
+    {
+        if (oefening == 1)
+            m_scherm = new frmTumbelo1;
+        else
+            m_scherm = new frmTumbelo2;
+        m_scherm->Show();
+        return m_scherm;
+    }
+
+    template<class T>
+    T *kind(const QString &naam) const
+    {
+        T *w = m_scherm->findChild<T *>(naam);
+        if (!w)
+            qFatal("no control %s", qPrintable(naam));
+        return w;
+    }
+
+    Label *label(const QString &naam) const { return kind<Label>(naam); }
+    Picture *afbeelding(const QString &naam) const { return kind<Picture>(naam); }
+    QPushButton *knop(const QString &naam) const { return kind<QPushButton>(naam); }
+    Picture *antwoord(int i) const { return afbeelding(QStringLiteral("imgAntwoord_%1").arg(i)); }
+
+    // The index of the right answer of the question on view.
+    int juist() const
+    {
+        if (qobject_cast<frmTumbelo1 *>(m_scherm)) {
+            for (int i = 0; i < 4; ++i) {
+                if (label(QStringLiteral("lblAntwoord_%1").arg(i))->text()
+                    == label(QStringLiteral("lblOplossing"))->text())
+                    return i;
+            }
+            return -1;
+        }
+        return qobject_cast<frmTumbelo2 *>(m_scherm)->txtAntwoord.toInt() - 1;
+    }
+
+    // A wrong answer; in exercise 1 the one that differs from the right name only in case.
+    int fout() const
+    {
+        const int goed = juist();
+        if (qobject_cast<frmTumbelo1 *>(m_scherm)) {
+            const QString oplossing = label(QStringLiteral("lblOplossing"))->text();
+            for (int i = 0; i < 4; ++i) {
+                const QString tekst = label(QStringLiteral("lblAntwoord_%1").arg(i))->text();
+                if (tekst != oplossing && tekst.compare(oplossing, Qt::CaseInsensitive) == 0)
+                    return i;
+            }
+        }
+        return (goed + 1) % 4;
+    }
+
+    // Exercise 1 takes a click on the name or on the button around it; both are used in turn.
+    void klikAntwoord(int i, int vraag)
+    {
+        if (qobject_cast<frmTumbelo1 *>(m_scherm) && vraag % 2 == 1)
+            QTest::mouseClick(label(QStringLiteral("lblAntwoord_%1").arg(i)), Qt::LeftButton);
+        else
+            QTest::mouseClick(antwoord(i), Qt::LeftButton);
+    }
+
+    void tijdOm()
+    {
+        for (int tik = 0; tik < 10; ++tik)
+            kind<Toolkit::Timer>(QStringLiteral("tmrTijd"))->fire();
+    }
+
+    static void verwerkUitgesteld()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Geluid::setPlayerForTests([this](const QByteArray &geluid) { m_geluiden << geluid; });
+        Toolkit::setEndHandler([this] { ++m_einden; });
+        Toolkit::DialogAnswers antwoorden;
+        antwoorden.yesNo = [this](const QString &tekst, const QString &titel) {
+            m_vragen << titel << tekst;
+            m_volgendeBijEinde = m_scherm->cmdVolgende->isVisible();
+            if (m_bijEinde)
+                m_bijEinde();
+            return m_ja;
+        };
+        antwoorden.message = [this](const QString &tekst, const QString &) {
+            m_meldingen << tekst;
+        };
+        Toolkit::setDialogAnswers(antwoorden);
+    }
+
+    void init()
+    {
+        m_map = std::make_unique<Oefenmap>();
+        Toolkit::seedForTests(7);
+        m_geluiden.clear();
+        m_vragen.clear();
+        m_meldingen.clear();
+        m_einden = 0;
+        m_bijEinde = nullptr;
+        AntwoordToegelaten = false;
+    }
+
+    void cleanup()
+    {
+        if (m_scherm)
+            m_scherm->Unload();
+        verwerkUitgesteld();
+        QVERIFY(!m_scherm);
+    }
+
+    void ontwerp_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addRow("oefening_1") << 1;
+        QTest::addRow("oefening_2") << 2;
+    }
+
+    // The idle screen: "Starten", both flags checked, nothing of a question on view.
+    void ontwerp()
+    {
+        QFETCH(int, oefening);
+        ExerciseScreen *s = open(oefening);
+        QCOMPARE(s->caption(), QStringLiteral("  TUMBELO  %1").arg(oefening));
+        QVERIFY(knop(QStringLiteral("cmdStarten"))->isVisible());
+        QVERIFY(!knop(QStringLiteral("cmdVolgende"))->isVisible());
+        QVERIFY(kind<QCheckBox>(QStringLiteral("chkTijd"))->isChecked());
+        QVERIFY(kind<QCheckBox>(QStringLiteral("chkGeluid"))->isChecked());
+        QVERIFY(afbeelding(QStringLiteral("img01"))->isVisible());
+        QVERIFY(!afbeelding(QStringLiteral("img01"))->picture().isNull());
+        QVERIFY(!afbeelding(QStringLiteral("img02"))->isVisible());
+        for (const char *naam : {"lblVraag1", "lblVraag2", "lbl1", "lbl2", "lblScore",
+                                 "lblMaxScore", "lblOplossing2", "lblTijd", "lblTijd2", "lblTijd3"})
+            QVERIFY2(!label(QLatin1String(naam))->isVisible(), naam);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!antwoord(i)->isVisible());
+            QCOMPARE(antwoord(i)->cursor().shape(), Toolkit::handCursor().shape());
+        }
+        QVERIFY(!kind<QWidget>(QStringLiteral("fraInstellen"))->isVisible());
+        QVERIFY(!kind<QWidget>(QStringLiteral("fraOgen"))->isVisible());
+        QVERIFY(!AntwoordToegelaten);
+    }
+
+    void reeks_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QString>("verloop"); // G right, F wrong, T time runs out
+        QTest::addColumn<bool>("geluid");
+        QTest::addColumn<QString>("puntenregel");
+        QTest::addColumn<bool>("nogEens");
+
+        QTest::addRow("oefening_1_gemengd")
+                << 1 << "GFGTGFFTGG" << true << "Je hebt 5 punten behaald." << true;
+        QTest::addRow("oefening_1_een_punt")
+                << 1 << "FFFFGFFFFT" << true << "Je hebt 1 punt behaald." << false;
+        QTest::addRow("oefening_1_alles_goed")
+                << 1 << "GGGGGGGGGG" << false << "Je hebt 10 punten behaald." << true;
+        QTest::addRow("oefening_2_gemengd")
+                << 2 << "GFGTGFFTGG" << true << "Je hebt 5 punten behaald." << false;
+        QTest::addRow("oefening_2_niets")
+                << 2 << "TFTFTFTFTF" << true << "Je hebt 0 punten behaald." << true;
+        QTest::addRow("oefening_2_een_punt_stil")
+                << 2 << "TTTTTTTTTG" << false << "Je hebt 1 punt behaald." << true;
+    }
+
+    void reeks()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QString, verloop);
+        QFETCH(bool, geluid);
+        QFETCH(QString, puntenregel);
+        QFETCH(bool, nogEens);
+
+        m_ja = nogEens;
+        ExerciseScreen *s = open(oefening);
+        auto *een = qobject_cast<frmTumbelo1 *>(s);
+        kind<QCheckBox>(QStringLiteral("chkGeluid"))->setChecked(geluid);
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        QVERIFY(!knop(QStringLiteral("cmdStarten"))->isVisible());
+        QVERIFY(!afbeelding(QStringLiteral("img01"))->isVisible());
+        QVERIFY(afbeelding(QStringLiteral("img02"))->isVisible());
+
+        int goed = 0;
+        for (int vraag = 1; vraag <= 10; ++vraag) {
+            const QChar stap = verloop.at(vraag - 1);
+            QVERIFY(AntwoordToegelaten);
+            QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
+            QVERIFY(!label(QStringLiteral("lblOplossing2"))->isVisible());
+            const int juisteKnop = juist();
+            QVERIFY(juisteKnop >= 0);
+            std::array<qint64, 4> voor {};
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY(antwoord(i)->isEnabled());
+                voor[i] = antwoord(i)->picture().cacheKey();
+                if (een)
+                    QCOMPARE(voor[i], een->imgStart.cacheKey());
+            }
+
+            const qsizetype geluidenVoor = m_geluiden.size();
+            int geklikt = -1;
+            if (stap == QLatin1Char('G')) {
+                geklikt = juisteKnop;
+                ++goed;
+            } else if (stap == QLatin1Char('F')) {
+                geklikt = fout();
+            }
+            // What a finished question shows; after the tenth, while the end message is up.
+            const auto naVraag = [&] {
+                // The score line, the mark and the sound.
+                QVERIFY(!AntwoordToegelaten);
+                QCOMPARE(label(QStringLiteral("lblScore"))->text(), QString::number(goed));
+                QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QString::number(vraag));
+                QVERIFY(label(QStringLiteral("lbl1"))->isVisible());
+                QCOMPARE(label(QStringLiteral("lbl1"))->text(), QStringLiteral("JE SCORE IS"));
+                QCOMPARE(label(QStringLiteral("lbl2"))->text(), QStringLiteral("op"));
+                const bool isGoed = stap == QLatin1Char('G');
+                QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
+                QCOMPARE(afbeelding(QStringLiteral("imgControle"))->picture().cacheKey(),
+                         (isGoed ? s->imgGoed : s->imgFout).cacheKey());
+                if (geluid) {
+                    QCOMPARE(m_geluiden.size(), geluidenVoor + 1);
+                    QCOMPARE(m_geluiden.last(), isGoed ? QByteArray("GOED") : QByteArray("FOUT"));
+                } else {
+                    QCOMPARE(m_geluiden.size(), geluidenVoor);
+                }
+
+                // The solution, and the buttons marked (exercise 1) or left alone (exercise 2).
+                QVERIFY(label(QStringLiteral("lblOplossing2"))->isVisible());
+                QCOMPARE(label(QStringLiteral("lblOplossing2"))->text(),
+                         QStringLiteral("Het juiste antwoord is :"));
+                if (een) {
+                    QVERIFY(label(QStringLiteral("lblOplossing"))->isVisible());
+                    QCOMPARE(label(QStringLiteral("lblOplossing"))->text(),
+                             label(QStringLiteral("lblAntwoord_%1").arg(juisteKnop))->text());
+                    for (int i = 0; i < 4; ++i) {
+                        const QPixmap &verwacht = i != geklikt ? een->imgStart
+                                                  : isGoed     ? een->imgJuist
+                                                               : een->imgFout2;
+                        QCOMPARE(antwoord(i)->picture().cacheKey(), verwacht.cacheKey());
+                    }
+                } else {
+                    Picture *oplossing = afbeelding(QStringLiteral("imgOplossing"));
+                    QVERIFY(oplossing->isVisible());
+                    QCOMPARE(oplossing->picture().toImage().pixelColor(0, 0),
+                             Oefenmap::kleur(juisteKnop));
+                    for (int i = 0; i < 4; ++i)
+                        QCOMPARE(antwoord(i)->picture().cacheKey(), voor[i]);
+                }
+                for (int i = 0; i < 4; ++i)
+                    QVERIFY(!antwoord(i)->isEnabled());
+            };
+            if (vraag == 10)
+                m_bijEinde = naVraag;
+            if (geklikt >= 0)
+                klikAntwoord(geklikt, vraag);
+            else
+                tijdOm();
+            if (vraag == 10)
+                break;
+            naVraag();
+
+            // A second click, or a tick, changes nothing.
+            klikAntwoord(juisteKnop, vraag);
+            kind<Toolkit::Timer>(QStringLiteral("tmrTijd"))->fire();
+            QCOMPARE(label(QStringLiteral("lblScore"))->text(), QString::number(goed));
+            QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QString::number(vraag));
+            QCOMPARE(m_geluiden.size(), geluidenVoor + (geluid ? 1 : 0));
+
+            QVERIFY(m_vragen.isEmpty());
+            QVERIFY(knop(QStringLiteral("cmdVolgende"))->isVisible());
+            QVERIFY(knop(QStringLiteral("cmdVolgende"))->isEnabled());
+            QTest::mouseClick(knop(QStringLiteral("cmdVolgende")), Qt::LeftButton);
+            QVERIFY(!knop(QStringLiteral("cmdVolgende"))->isVisible());
+        }
+
+        m_bijEinde = nullptr;
+
+        // The end of the series.
+        QCOMPARE(m_vragen.size(), 2);
+        QCOMPARE(m_vragen.at(0), QStringLiteral("EINDE !"));
+        QCOMPARE(m_vragen.at(1),
+                 QStringLiteral("Deze oefeningenreeks is ten einde.\nJe hebt 10 oefeningen "
+                                "gemaakt.\n\n")
+                         + puntenregel + QStringLiteral("\n\nWil je nog eens oefenen ?"));
+        QVERIFY(!m_volgendeBijEinde);
+
+        if (nogEens) {
+            QVERIFY(m_scherm);
+            QVERIFY(knop(QStringLiteral("cmdStarten"))->isVisible());
+            QVERIFY(!knop(QStringLiteral("cmdVolgende"))->isVisible());
+            QVERIFY(afbeelding(QStringLiteral("img01"))->isVisible());
+            QVERIFY(!label(QStringLiteral("lblScore"))->isVisible());
+            QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
+            QVERIFY(!AntwoordToegelaten);
+            QCOMPARE(kind<QCheckBox>(QStringLiteral("chkGeluid"))->isChecked(), geluid);
+            QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+            QCOMPARE(label(QStringLiteral("lblScore"))->text(), QStringLiteral("0"));
+            QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("0"));
+            QVERIFY(AntwoordToegelaten);
+            QCOMPARE(m_einden, 0);
+        } else {
+            verwerkUitgesteld();
+            QCOMPARE(m_einden, 1);
+            QVERIFY(!m_scherm);
+        }
+        QVERIFY(m_meldingen.isEmpty());
+    }
+
+    void aftelling_data() { ontwerp_data(); }
+
+    void aftelling()
+    {
+        QFETCH(int, oefening);
+        open(oefening);
+        Label *getal = label(QStringLiteral("lblTijd"));
+        Label *woorden = label(QStringLiteral("lblTijd2"));
+        auto *tmrTijd = kind<Toolkit::Timer>(QStringLiteral("tmrTijd"));
+        const auto stand = [&] {
+            return getal->text() + QLatin1Char(' ') + woorden->text();
+        };
+
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        QVERIFY(tmrTijd->isEnabled());
+        QVERIFY(getal->isVisible() && woorden->isVisible());
+        QVERIFY(label(QStringLiteral("lblTijd3"))->isVisible());
+        QCOMPARE(label(QStringLiteral("lblTijd3"))->text(), QStringLiteral("Je hebt nog"));
+        QCOMPARE(stand(), QStringLiteral("10 seconden over"));
+        for (int over = 9; over >= 1; --over) {
+            tmrTijd->fire();
+            QCOMPARE(stand(), QStringLiteral("%1 %2").arg(over).arg(over == 1 ? "seconde over"
+                                                                              : "seconden over"));
+        }
+
+        // Answered with one second left: the count stands still, the next question starts at 10.
+        klikAntwoord(juist(), 2);
+        tmrTijd->fire();
+        QCOMPARE(stand(), QStringLiteral("1 seconde over"));
+        QTest::mouseClick(knop(QStringLiteral("cmdVolgende")), Qt::LeftButton);
+        QCOMPARE(stand(), QStringLiteral("10 seconden over"));
+
+        tijdOm();
+        QCOMPARE(stand(), QStringLiteral("0 seconden over"));
+        QVERIFY(!tmrTijd->isEnabled());
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("2"));
+
+        // The time limit switched off: no labels, no countdown, the question waits.
+        kind<QCheckBox>(QStringLiteral("chkTijd"))->click();
+        QVERIFY(!getal->isVisible() && !woorden->isVisible());
+        QVERIFY(!label(QStringLiteral("lblTijd3"))->isVisible());
+        QTest::mouseClick(knop(QStringLiteral("cmdVolgende")), Qt::LeftButton);
+        QVERIFY(!getal->isVisible());
+        QVERIFY(!tmrTijd->isEnabled());
+        QVERIFY(AntwoordToegelaten);
+    }
+
+    void slechtBestand_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<QByteArray>("inhoud"); // "-" removes the file
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<bool>("regelGenoemd");
+
+        const auto elkeRegel = [](const QByteArray &regel) {
+            QByteArray inhoud;
+            for (int r = 0; r < 23; ++r)
+                inhoud += regel + "\r\n";
+            return inhoud;
+        };
+        const QString data1 = QStringLiteral("Data/tumbelo1.txt");
+        const QString data2 = QStringLiteral("Data/tumbelo2.txt");
+        const QByteArray pic = "\\Beeld\\Fruit\\p0.png";
+
+        QTest::addRow("1_geen_bestand")
+                << 1 << data1 << QByteArray("-") << "dit vragenbestand ontbreekt." << false;
+        QTest::addRow("1_leeg_bestand")
+                << 1 << data1 << QByteArray()
+                << "deze regel ontbreekt: het bestand telt maar 0 regels." << true;
+        QTest::addRow("1_vijf_velden")
+                << 1 << data1 << elkeRegel(pic + "|a|a|b|c")
+                << "deze regel heeft 5 velden, gescheiden door \"|\"; er zijn er zes nodig."
+                << true;
+        QTest::addRow("1_afbeelding_ontbreekt")
+                << 1 << data1 << elkeRegel("\\Beeld\\Fruit\\weg.png|a|a|b|c|d")
+                << "de afbeelding \"\\Beeld\\Fruit\\weg.png\" ontbreekt." << true;
+        QTest::addRow("1_afbeelding_onleesbaar")
+                << 1 << data1 << elkeRegel("\\Beeld\\Fruit\\kapot.png|a|a|b|c|d")
+                << "de afbeelding \"\\Beeld\\Fruit\\kapot.png\" kan niet gelezen worden." << true;
+        QTest::addRow("1_buiten_de_map")
+                << 1 << data1 << elkeRegel("\\..\\p0.png|a|a|b|c|d") << "buiten de map" << true;
+        QTest::addRow("1_schijfnaam")
+                << 1 << data1 << elkeRegel("C:" + pic + "|a|a|b|c|d") << "buiten de map" << true;
+        QTest::addRow("2_geen_bestand")
+                << 2 << data2 << QByteArray("-") << "dit vragenbestand ontbreekt." << false;
+        QTest::addRow("2_nummer_5")
+                << 2 << data2 << elkeRegel("a|" + pic + "|" + pic + "|" + pic + "|" + pic + "|5")
+                << "1, 2, 3 of 4. Er staat \"5\"." << true;
+        QTest::addRow("2_nummer_met_spatie")
+                << 2 << data2 << elkeRegel("a|" + pic + "|" + pic + "|" + pic + "|" + pic + "| 2")
+                << "Er staat \" 2\"." << true;
+        QTest::addRow("2_nummer_leeg")
+                << 2 << data2 << elkeRegel("a|" + pic + "|" + pic + "|" + pic + "|" + pic + "|")
+                << "Er staat \"\"." << true;
+        QTest::addRow("2_derde_afbeelding_ontbreekt")
+                << 2 << data2
+                << elkeRegel("a|" + pic + "|" + pic + "|\\Beeld\\weg.png|" + pic + "|1")
+                << "de afbeelding \"\\Beeld\\weg.png\" ontbreekt." << true;
+        QTest::addRow("2_afbeelding_onleesbaar")
+                << 2 << data2
+                << elkeRegel("a|" + pic + "|\\Beeld\\Fruit\\kapot.png|" + pic + "|" + pic + "|1")
+                << "kan niet gelezen worden." << true;
+        QTest::addRow("2_vruchtenbeeld_ontbreekt")
+                << 2 << QStringLiteral("Beeld/fruit.gif") << QByteArray("-")
+                << "deze afbeelding ontbreekt." << false;
+    }
+
+    // A fault is told once, naming the file (and the line), and the screen is left cleanly.
+    void slechtBestand()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QString, bestand);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
+        QFETCH(bool, regelGenoemd);
+
+        if (inhoud == "-")
+            m_map->wis(bestand);
+        else
+            m_map->schrijf(bestand, inhoud);
+
+        ExerciseScreen *s = open(oefening);
+        if (m_meldingen.isEmpty())
+            QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        const int regel = s->reeks.RegelNr;
+
+        QCOMPARE(m_meldingen.size(), 1);
+        const QString tekst = m_meldingen.first();
+        QVERIFY2(tekst.contains(m_map->pad(bestand)), qPrintable(tekst));
+        QVERIFY2(tekst.contains(melding), qPrintable(tekst));
+        QCOMPARE(tekst.contains(QStringLiteral("op regel %1:").arg(regel)), regelGenoemd);
+        QVERIFY(!AntwoordToegelaten);
+
+        verwerkUitgesteld();
+        QCOMPARE(m_einden, 1);
+        QVERIFY(!m_scherm);
+        QCOMPARE(m_meldingen.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestOefenschermen)
+#include "tst_oefenschermen.moc"
