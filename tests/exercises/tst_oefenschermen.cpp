@@ -450,9 +450,6 @@ private Q_SLOTS:
                 << 2 << data2
                 << elkeRegel("a|" + pic + "|\\Beeld\\Fruit\\kapot.png|" + pic + "|" + pic + "|1")
                 << "kan niet gelezen worden." << true;
-        QTest::addRow("2_vruchtenbeeld_ontbreekt")
-                << 2 << QStringLiteral("Beeld/fruit.gif") << QByteArray("-")
-                << "deze afbeelding ontbreekt." << false;
     }
 
     // A fault is told once, naming the file (and the line), and the screen is left cleanly.
@@ -485,6 +482,20 @@ private Q_SLOTS:
         QCOMPARE(m_einden, 1);
         QVERIFY(!m_scherm);
         QCOMPARE(m_meldingen.size(), 1);
+    }
+
+    // A backdrop is decoration: a missing one is told once, and the child plays on.
+    void ontbrekendeAchtergrond()
+    {
+        m_map->wis(QStringLiteral("Beeld/fruit.gif"));
+        ExerciseScreen *s = open(1);
+        QCOMPARE(m_meldingen.size(), 1);
+        QVERIFY(m_meldingen.first().contains(m_map->pad(QStringLiteral("Beeld/fruit.gif"))));
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        QVERIFY(AntwoordToegelaten);
+        s->cmdInstellen_Click(); // the set-up runs again; the fault is not told twice
+        QCOMPARE(m_meldingen.size(), 1);
+        QVERIFY(m_scherm);
     }
 };
 

@@ -1,6 +1,11 @@
 #include "ExerciseScreen.h"
 
 #include "exercises/logic/Vragenbestand.h"
+#include "furniture/Backdrop.h"
+#include "furniture/Eyes.h"
+#include "furniture/TitleMarquee.h"
+#include "furniture/ToolStrip.h"
+#include "help/frmHelp.h"
 #include "media/Geluid.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
@@ -64,8 +69,10 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
                                      Style(navy).setText(QStringLiteral("seconden over")));
     tmrTijd = addTimer(QStringLiteral("tmrTijd"), 1000, false);
 
-    // The eyes fill this frame; until they do it stays an empty, see-through place.
-    fraOgen = place<QWidget>(QStringLiteral("fraOgen"), ogen);
+    fraOgen = place<QWidget>(QStringLiteral("fraOgen"), ogen, Style().face(224, 224, 224));
+    this->ogen = new Eyes(*this, fraOgen);
+    titel = new TitleMarquee(*this, design().caption);
+    strip = new ToolStrip(*this, ToolStrip::Kind::Exercise);
 
     // The settings panel lies in front of everything else on the screen.
     const Style paneel = Style().setFont(arial(14.25)).colour(0, 0, 192).face(255, 255, 192);
@@ -96,6 +103,10 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
     connect(chkTijd, &QCheckBox::clicked, this, &ExerciseScreen::TijdTonen);
+    connect(cmdInstellen, &QPushButton::clicked, this, &ExerciseScreen::cmdInstellen_Click);
+    connect(strip, &ToolStrip::settingsClicked, this, &ExerciseScreen::imgInstellen_Click);
+    connect(strip, &ToolStrip::helpClicked, this, &ExerciseScreen::imgHelp_Click);
+    connect(strip, &ToolStrip::closeClicked, this, &ExerciseScreen::leave);
 }
 
 void ExerciseScreen::Load()
@@ -108,14 +119,47 @@ void ExerciseScreen::Load()
     });
 }
 
+void ExerciseScreen::OgenInstellen()
+{
+    ogen->setUp();
+}
+
+void ExerciseScreen::TitelInstellen()
+{
+    titel->setUp();
+}
+
 void ExerciseScreen::AchtergrondInstellen()
 {
-    Toolkit::randomize();
-    const int landschap = Toolkit::rndInt(12, 1);
-    img01->loadPicture(Mappen::beeld(QStringLiteral("landschap%1.jpg").arg(landschap)));
-    img02->loadPicture(Mappen::beeld(QStringLiteral("fruit.gif")));
-    img02->hide();
-    img01->show();
+    Backdrop::setUpExercise(img01, img02);
+}
+
+void ExerciseScreen::imgInstellen_Click()
+{
+    // The running question freezes: the countdown stops where it is and no answer counts.
+    tmrTijd->setEnabled(false);
+    fraInstellen->show();
+    fraInstellen3->show();
+    fraInstellen->raise();
+    fraInstellen3->raise();
+    AntwoordToegelaten = false;
+    cmdStarten->setEnabled(false);
+    cmdStarten->hide();
+    cmdVolgende->setEnabled(false);
+    cmdVolgende->hide();
+}
+
+void ExerciseScreen::cmdInstellen_Click()
+{
+    fraInstellen->hide();
+    fraInstellen3->hide();
+    // A changed setting always starts with a fresh series.
+    Load();
+}
+
+void ExerciseScreen::imgHelp_Click()
+{
+    frmHelp::openNew(this);
 }
 
 void ExerciseScreen::ReeksInstellen()
@@ -353,5 +397,6 @@ void ExerciseScreen::leave()
     AntwoordToegelaten = false;
     if (showMenu)
         showMenu();
+    frmHelp::closeAll();
     Unload();
 }

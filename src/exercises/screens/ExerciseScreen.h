@@ -9,9 +9,12 @@
 #include <array>
 #include <functional>
 
+class Eyes;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
+class TitleMarquee;
+class ToolStrip;
 
 namespace Toolkit {
 class Error;
@@ -43,8 +46,14 @@ public:
     void cmdVolgende_Click();
     void tmrTijd_Timer();
 
-    // Back to the menu and this screen unloaded (No at the end of a series, a bad file, closing).
+    // Back to the menu, every help window closed and this screen unloaded (No at the end of a
+    // series, a bad file, the close icon).
     void leave();
+
+    // The settings panel and the help icon.
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+    void imgHelp_Click();
 
     // The controls of the course.
     QPushButton *cmdStarten = nullptr;
@@ -78,6 +87,11 @@ public:
     Toolkit::Line *Line1 = nullptr;
     Toolkit::Line *Line2 = nullptr;
 
+    // The furniture around the questions.
+    ToolStrip *strip = nullptr;
+    Eyes *ogen = nullptr;
+    TitleMarquee *titel = nullptr;
+
     // Hidden holders.
     QString txtAantalOef = QStringLiteral("10");
     QString txtOplossing;
@@ -97,9 +111,9 @@ protected:
     void Load() override;
     void closeRequested() override { leave(); }
 
-    virtual void OgenInstellen() { }
-    virtual void TitelInstellen() { }
-    virtual void AchtergrondInstellen();
+    void OgenInstellen();
+    void TitelInstellen();
+    void AchtergrondInstellen();
     void ReeksInstellen();
 
     // Where the exercises differ.
@@ -113,7 +127,7 @@ protected:
     virtual void toonOplossing() = 0;
 
     // Places what both designs share in front of the question area: the countdown labels, the
-    // eyes' frame, the settings panel and the frame lines; and connects the course's handlers.
+    // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.
     void placeShared(const Toolkit::TwipsRect &ogen);
 
     // A picture named by the current question line, read at the size it is shown at.

@@ -1,0 +1,5 @@
+#include "Algemeen.h"
+
+namespace Algemeen {
+QString SpelerNaam;
+}

@@ -1,0 +1,103 @@
+#include "frmGebruik.h"
+
+#include "frmMenu.h"
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Toolkit;
+
+std::function<void(const QUrl &)> frmGebruik::openLink = [](const QUrl &url) {
+    QDesktopServices::openUrl(url);
+};
+
+QString frmGebruik::makerMail()
+{
+    return QStringLiteral(TUMBELO_MAKER_MAIL);
+}
+
+QString frmGebruik::makerWeb()
+{
+    return QStringLiteral(TUMBELO_MAKER_WEB);
+}
+
+QUrl frmGebruik::mailLink()
+{
+    // Percent-encoded, so that every mail program reads the subject whole.
+    const QByteArray subject =
+            QUrl::toPercentEncoding(QStringLiteral("Een bedenking, een vraagje, ... voor ORVELT."));
+    return QUrl(QStringLiteral("mailto:") + makerMail() + QStringLiteral("?subject=")
+                        + QString::fromLatin1(subject),
+                QUrl::StrictMode);
+}
+
+
+QUrl frmGebruik::webLink()
+{
+    return QUrl(makerWeb() + QLatin1Char('/'), QUrl::StrictMode);
+}
+
+frmGebruik::frmGebruik()
+    : Screen({QStringLiteral("frmGebruik"),
+              QStringLiteral("   ORVELT - Uw partner in educatieve software"), QSize(16020, 10110)})
+{
+    const Style link = Style().setFont(arial(12, true)).colour(0, 0, 255);
+    imgOrvelt = place<Picture>(QStringLiteral("imgOrvelt"), {360, 240, 3240, 2220},
+                               Style().withPicture(QStringLiteral(":/beeld/orvelt.png")));
+    imgOrvelt->setAccessibleName(QStringLiteral("ORVELT"));
+    lblEmail = place<Label>(QStringLiteral("lblEmail"), {3840, 240, 1095, 375},
+                            Style(link).setText(QStringLiteral("E-mail : ")));
+    lblMail = place<Label>(QStringLiteral("lblMail"), {5760, 240, 3255, 375},
+                           Style(link).setText(makerMail()).hand());
+    lblWebsite = place<Label>(QStringLiteral("lblWebsite"), {3840, 1680, 1455, 375},
+                              Style(link).setText(QStringLiteral("Website : ")));
+    lblURL = place<Label>(QStringLiteral("lblURL"), {5760, 1680, 2655, 375},
+                          Style(link).setText(makerWeb()).hand());
+    Font underlined = arial(14.25, true);
+    underlined.underline = true;
+    lblGebruik = place<Label>(QStringLiteral("lblGebruik"), {360, 2760, 4455, 495},
+                              Style()
+                                      .setText(QStringLiteral("GEBRUIKSOVEREENKOMST"))
+                                      .setFont(underlined)
+                                      .colour(255, 0, 0));
+
+    QFile agreement(QStringLiteral(":/tekst/gebruik.txt"));
+    agreement.open(QIODevice::ReadOnly);
+    Text2 = place<QPlainTextEdit>(QStringLiteral("Text2"), {360, 3360, 11535, 3735},
+                                  Style()
+                                          .setText(QString::fromUtf8(agreement.readAll()))
+                                          .setFont(arial(9.75))
+                                          .face(255, 255, 192));
+    Text2->setReadOnly(true); // read, scrolled and selected, never changed
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setAccessibleName(QStringLiteral("GEBRUIKSOVEREENKOMST"));
+    cmdSluit = place<QPushButton>(
+            QStringLiteral("cmdSluit"), {4680, 7440, 3375, 615},
+            Style()
+                    .setText(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"))
+                    .setFont(arial(9.75, true)));
+
+    connect(lblMail, &Label::clicked, this, &frmGebruik::lblMail_Click);
+    connect(lblURL, &Label::clicked, this, &frmGebruik::lblURL_Click);
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+}
+
+void frmGebruik::lblMail_Click()
+{
+    openLink(mailLink());
+}
+
+void frmGebruik::lblURL_Click()
+{
+    openLink(webLink());
+}
+
+void frmGebruik::cmdSluit_Click()
+{
+    Toolkit::shared<frmMenu>().Show();
+    Unload();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "toolkit/Screen.h"
+
+#include <QUrl>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace Toolkit {
+class Label;
+class Picture;
+} // namespace Toolkit
+
+// Who made the program, the usage agreement, and links to mail the maker or visit the website.
+class frmGebruik : public Toolkit::Screen
+{
+    Q_OBJECT
+public:
+    frmGebruik();
+
+    void lblMail_Click();
+    void lblURL_Click();
+    void cmdSluit_Click();
+
+    // The mail address and the website, as they are set when the program is built.
+    static QString makerMail();
+    static QString makerWeb();
+    static QUrl mailLink();
+    static QUrl webLink();
+
+    // Hands a link to the desktop (mail program, browser); tests put their own here.
+    static std::function<void(const QUrl &)> openLink;
+
+    Toolkit::Picture *imgOrvelt;
+    Toolkit::Label *lblEmail;
+    Toolkit::Label *lblMail;
+    Toolkit::Label *lblWebsite;
+    Toolkit::Label *lblURL;
+    Toolkit::Label *lblGebruik;
+    QPlainTextEdit *Text2;
+    QPushButton *cmdSluit;
+
+protected:
+    void closeRequested() override { cmdSluit_Click(); }
+};

@@ -1,0 +1,88 @@
+#include "frmIntro.h"
+
+#include "Algemeen.h"
+#include "frmMenu.h"
+#include "media/Muziek.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Timer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Toolkit;
+
+frmIntro::frmIntro()
+    : Screen({QStringLiteral("frmIntro"), QString(), QSize(6210, 5325), QColor(224, 224, 224),
+              WindowKind::Fixed,
+              // No title bar, no control box, not in the task bar.
+              Qt::Tool | Qt::FramelessWindowHint})
+{
+    // A fixed dialog border, drawn since the window manager draws none.
+    setStyleSheet(QStringLiteral("frmIntro { border: 2px outset #c0c0c0; }"));
+
+    FrameIntro = place<QWidget>(QStringLiteral("FrameIntro"), {240, 120, 5760, 5010},
+                                Style().face(224, 224, 224));
+    imgOrvelt = place<Picture>(QStringLiteral("imgOrvelt"), {120, 240, 3255, 2175},
+                               Style().withPicture(QStringLiteral(":/beeld/orvelt.png")).tip(QString()),
+                               FrameIntro);
+    imgOrvelt->setAccessibleName(QStringLiteral("ORVELT"));
+    const Style name = Style().setFont(arial(32.25, true)).colour(255, 0, 0).centred().sizedToText();
+    Label1 = place<Label>(QStringLiteral("Label1"), {3840, 240, 1410, 765},
+                          Style(name).setText(QStringLiteral("Tum")), FrameIntro);
+    Label2 = place<Label>(QStringLiteral("Label2"), {3840, 960, 1440, 765},
+                          Style(name).setText(QStringLiteral("belo")), FrameIntro);
+    lblVersion = place<Label>(QStringLiteral("lblVersion"), {3840, 2160, 1125, 285},
+                              Style()
+                                      .setText(QStringLiteral("Versie 1.0"))
+                                      .setFont(arial(12, true))
+                                      .colour(0, 0, 255)
+                                      .centred()
+                                      .sizedToText(),
+                              FrameIntro);
+    lblIntro3 = place<Label>(
+            QStringLiteral("lblIntro3"), {360, 3480, 5055, 615},
+            Style()
+                    .setText(QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
+                                            "\"INFO ORVELT\" VOOR MEER UITLEG."))
+                    .setFont(arial(9.75, true))
+                    .colour(0, 0, 255)
+                    .centred()
+                    .wrapping(),
+            FrameIntro);
+    lblDank = place<Label>(QStringLiteral("lblDank"), {840, 4200, 4215, 375},
+                           Style()
+                                   .setText(QStringLiteral("Met dank aan : All Internet Community - ..."))
+                                   .setFont(arial(9.75, true))
+                                   .colour(255, 0, 0),
+                           FrameIntro);
+
+    Timer1 = addTimer(QStringLiteral("Timer1"), 3000, true);
+    connect(Timer1, &Timer::tick, this, &frmIntro::Timer1_Timer);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmIntro::Timer1_Timer()
+{
+    // The sequence runs once; the timer must not start it again while the name prompt waits.
+    Timer1->setEnabled(false);
+
+    Toolkit::shared<frmMuziek>().ensureLoaded(); // its Load runs the music's start-up sequence
+    Muziek::MuziekStart();
+    Muziek::MuziekAanUit();
+    Muziek::MuziekAanUit();
+
+    frmMenu &menu = Toolkit::shared<frmMenu>();
+    menu.Show();
+
+    const QString answer = inputBox(&menu,
+                                    QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"
+                                                   "\r\n\r\nGebruik in dit scherm even de knop "
+                                                   "'HELP'\r\nvoor iets meer uitleg bij dit "
+                                                   "programma."),
+                                    QStringLiteral("JE NAAM IS ..."));
+    Algemeen::SpelerNaam = answer.isEmpty() ? QStringLiteral("vriendje") : answer;
+    Unload();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/Screen.h"
+
+namespace Toolkit {
+class Label;
+class Picture;
+class Timer;
+} // namespace Toolkit
+
+// The first screen: name, logo and version for three seconds; then its timer runs the start
+// sequence that leads to the menu.
+class frmIntro : public Toolkit::Screen
+{
+    Q_OBJECT
+public:
+    frmIntro();
+
+    void Timer1_Timer();
+
+    QWidget *FrameIntro;
+    Toolkit::Picture *imgOrvelt;
+    Toolkit::Label *Label1;
+    Toolkit::Label *Label2;
+    Toolkit::Label *lblVersion;
+    Toolkit::Label *lblIntro3;
+    Toolkit::Label *lblDank;
+    Toolkit::Timer *Timer1;
+};

@@ -1,0 +1,102 @@
+#include "frmMenu.h"
+
+#include "Gradient.h"
+#include "frmEinde.h"
+#include "frmGebruik.h"
+#include "exercises/screens/frmTumbelo1.h"
+#include "exercises/screens/frmTumbelo2.h"
+#include "furniture/Backdrop.h"
+#include "furniture/TitleMarquee.h"
+#include "furniture/ToolStrip.h"
+#include "toolkit/Controls.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+using namespace Toolkit;
+
+frmMenu::frmMenu()
+    : Screen({QStringLiteral("frmMenu"), QStringLiteral("  TUMBELO"), QSize(24285, 13740)})
+{
+    // The pictures lie behind everything else on the screen.
+    img01 = place<Picture>(QStringLiteral("img01"), {5280, 0, 6600, 8415});
+    img02 = place<Picture>(QStringLiteral("img02"), {-240, 2760, 5640, 4935});
+    img01->setAccessibleName(QStringLiteral("fruit"));
+    img02->setAccessibleName(QStringLiteral("fruit"));
+
+    lblVraag2 = place<Label>(QStringLiteral("lblVraag2"), {240, 240, 2865, 435},
+                             Style()
+                                     .setText(QStringLiteral("Ken je het fruit ?"))
+                                     .setFont(arial(18, true))
+                                     .colour(0, 0, 128)
+                                     .sizedToText());
+    Label11 = place<Label>(
+            QStringLiteral("Label11"), {240, 840, 4245, 1035},
+            Style()
+                    .setText(QStringLiteral("Kies een oefening door op een knop te klikken :"))
+                    .setFont(arial(18, true))
+                    .colour(192, 0, 0)
+                    .wrapping());
+    cmdOefening1 = place<QPushButton>(QStringLiteral("cmdOefening1"), {240, 1920, 2295, 855},
+                                      Style()
+                                              .setText(QStringLiteral("oefening 1"))
+                                              .setFont(arial(21.75))
+                                              .face(255, 255, 0));
+    cmdOefening2 = place<QPushButton>(QStringLiteral("cmdOefening2"), {2760, 1920, 2295, 855},
+                                      Style()
+                                              .setText(QStringLiteral("oefening 2"))
+                                              .setFont(arial(21.75))
+                                              .face(0, 255, 0));
+    strip = new ToolStrip(*this, ToolStrip::Kind::Menu);
+    titel = new TitleMarquee(*this, design().caption);
+    Line1 = place<Line>(QStringLiteral("Line1"), {0, 8400 - 15, 12000, 30},
+                        Style().colour(255, 255, 255));
+    Line2 = place<Line>(QStringLiteral("Line2"), {12000 - 15, 0, 30, 8400},
+                        Style().colour(QApplication::palette().color(QPalette::Window)));
+
+    // Leaving an exercise comes back here, to this same menu as it was left.
+    ExerciseScreen::showMenu = [] { Toolkit::shared<frmMenu>().Show(); };
+
+    connect(cmdOefening1, &QPushButton::clicked, this, &frmMenu::cmdOefening1_Click);
+    connect(cmdOefening2, &QPushButton::clicked, this, &frmMenu::cmdOefening2_Click);
+    connect(strip, &ToolStrip::infoClicked, this, &frmMenu::imgInfo_Click);
+    connect(strip, &ToolStrip::closeClicked, this, &frmMenu::imgSluiten_Click);
+}
+
+void frmMenu::Load()
+{
+    titel->setUp();
+    Backdrop::setUpMenu(img01, img02);
+}
+
+void frmMenu::paintBackground(QPainter &painter)
+{
+    paintMenuGradient(painter, scale());
+}
+
+void frmMenu::openInFront(Screen *next)
+{
+    next->Show();
+    Hide();
+}
+
+void frmMenu::cmdOefening1_Click()
+{
+    openInFront(new frmTumbelo1);
+}
+
+void frmMenu::cmdOefening2_Click()
+{
+    openInFront(new frmTumbelo2);
+}
+
+void frmMenu::imgInfo_Click()
+{
+    openInFront(new frmGebruik);
+}
+
+void frmMenu::imgSluiten_Click()
+{
+    (new frmEinde)->Show();
+    Unload();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "toolkit/Screen.h"
+
+class QPushButton;
+class TitleMarquee;
+class ToolStrip;
+
+namespace Toolkit {
+class Label;
+class Line;
+class Picture;
+} // namespace Toolkit
+
+// The main menu: one for the whole run, hidden while an exercise or the info screen is in front.
+class frmMenu : public Toolkit::Screen
+{
+    Q_OBJECT
+public:
+    frmMenu();
+
+    void cmdOefening1_Click();
+    void cmdOefening2_Click();
+    void imgInfo_Click();
+    void imgSluiten_Click();
+
+    Toolkit::Label *lblVraag2;
+    Toolkit::Label *Label11;
+    QPushButton *cmdOefening1;
+    QPushButton *cmdOefening2;
+    Toolkit::Picture *img01;
+    Toolkit::Picture *img02;
+    ToolStrip *strip;
+    TitleMarquee *titel;
+    Toolkit::Line *Line1;
+    Toolkit::Line *Line2;
+
+protected:
+    void Load() override;
+    void closeRequested() override { imgSluiten_Click(); }
+    void paintBackground(QPainter &painter) override;
+
+private:
+    // Shows the new screen first, so a screen is always in front, then hides the menu.
+    void openInFront(Toolkit::Screen *next);
+};
