@@ -28,13 +28,12 @@ frmEinde::frmEinde()
                                    .sizedToText());
     Label1 = place<Label>(QStringLiteral("Label1"), {3960, 6360, 4815, 1455},
                           Style()
-                                  .setText(QStringLiteral("Vond je het de moeite waard ?")
-                                           + QString(18, QLatin1Char(' '))
-                                           + QStringLiteral("Fijn zo !")
-                                           + QString(16, QLatin1Char(' '))
-                                           + QStringLiteral("Bedankt voor je moeite en ...")
-                                           + QString(10, QLatin1Char(' '))
-                                           + QStringLiteral("tot een volgende keer !"))
+                                  // One phrase to a line, as the design's wrapping gives it
+                                  // whatever the font's exact widths.
+                                  .setText(QStringLiteral("Vond je het de moeite waard ?\n"
+                                                          "Fijn zo !\n"
+                                                          "Bedankt voor je moeite en ...\n"
+                                                          "tot een volgende keer !"))
                                   .setFont(arial(15.75, true))
                                   .colour(0, 0, 192)
                                   .wrapping());

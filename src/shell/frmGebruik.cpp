@@ -52,11 +52,11 @@ frmGebruik::frmGebruik()
     lblEmail = place<Label>(QStringLiteral("lblEmail"), {3840, 240, 1095, 375},
                             Style(link).setText(QStringLiteral("E-mail : ")));
     lblMail = place<Label>(QStringLiteral("lblMail"), {5760, 240, 3255, 375},
-                           Style(link).setText(makerMail()).hand());
+                           Style(link).setText(makerMail()).hand().sizedToText());
     lblWebsite = place<Label>(QStringLiteral("lblWebsite"), {3840, 1680, 1455, 375},
                               Style(link).setText(QStringLiteral("Website : ")));
     lblURL = place<Label>(QStringLiteral("lblURL"), {5760, 1680, 2655, 375},
-                          Style(link).setText(makerWeb()).hand());
+                          Style(link).setText(makerWeb()).hand().sizedToText());
     Font underlined = arial(14.25, true);
     underlined.underline = true;
     lblGebruik = place<Label>(QStringLiteral("lblGebruik"), {360, 2760, 4455, 495},
@@ -78,7 +78,8 @@ frmGebruik::frmGebruik()
     cmdSluit = place<QPushButton>(
             QStringLiteral("cmdSluit"), {4680, 7440, 3375, 615},
             Style()
-                    .setText(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"))
+                    // On two lines, as the design's button wraps its caption.
+                    .setText(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"))
                     .setFont(arial(9.75, true)));
 
     connect(lblMail, &Label::clicked, this, &frmGebruik::lblMail_Click);

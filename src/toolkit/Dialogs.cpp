@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "Screen.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,13 @@ DialogAnswers &answers()
 {
     static DialogAnswers a;
     return a;
+}
+
+// Dialogs read as large as the screen they stand over, so that a child can read them too.
+QFont dialogFont(QWidget *parent)
+{
+    const auto *screen = parent ? qobject_cast<const Screen *>(parent->window()) : nullptr;
+    return arial(12, true).at(screen ? screen->scale() : 1.0);
 }
 
 } // namespace
@@ -27,6 +36,7 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &title)
         return answers().yesNo(text, title);
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setFont(dialogFont(parent));
     QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -44,6 +54,7 @@ QString inputBox(QWidget *parent, const QString &prompt, const QString &title)
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setTextValue(QString());
+    dialog.setFont(dialogFont(parent));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -55,6 +66,7 @@ void showMessage(QWidget *parent, const QString &text, const QString &title)
     }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setFont(dialogFont(parent));
     box.exec();
 }
 

@@ -43,8 +43,14 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
+        painter.translate(origin);
         m_paint(painter);
     }
+
+public:
+    QPoint origin; // the design's top left
+
+protected:
 
 private:
     std::function<void(QPainter &)> m_paint;
@@ -248,7 +254,7 @@ void Screen::layoutControl(const Placed &placed)
     if (!w)
         return;
     w->setFont(placed.font.at(m_scale));
-    w->setGeometry(Twips::toPixels(placed.twips, m_scale));
+    w->setGeometry(toWidget(w, placed.twips));
     if (auto *label = qobject_cast<Label *>(w); label && label->autoSize())
         label->fitToText();
 }
@@ -260,7 +266,20 @@ void Screen::moveControl(QWidget *control, const TwipsRect &twips)
     if (it == m_placed.end())
         return;
     it->twips = twips;
-    control->setGeometry(Twips::toPixels(twips, m_scale));
+    control->setGeometry(toWidget(control, twips));
+}
+
+QRect Screen::toWidget(const QWidget *control, const TwipsRect &twips) const
+{
+    const QRect pixels = Twips::toPixels(twips, m_scale);
+    return control->parentWidget() == m_area
+            ? pixels.translated(static_cast<const Area *>(m_area)->origin)
+            : pixels;
+}
+
+QPoint Screen::designOrigin() const
+{
+    return static_cast<const Area *>(m_area)->origin;
 }
 
 TwipsRect Screen::twipsOf(const QWidget *control) const
@@ -273,14 +292,16 @@ TwipsRect Screen::twipsOf(const QWidget *control) const
 void Screen::relayout()
 {
     m_scale = wantedScale();
-    QRect area = Twips::toPixels(QRect(QPoint(), m_design.kind == WindowKind::Fixed
-                                                         ? m_design.twips
-                                                         : Twips::designArea),
-                                 m_scale);
-    // Centred, so that a wide or tall screen shows an even margin.
-    area.moveTopLeft(QPoint(std::max(0, (width() - area.width()) / 2),
-                            std::max(0, (height() - area.height()) / 2)));
-    m_area->setGeometry(area);
+    const QSize design = Twips::toPixels(QRect(QPoint(), m_design.kind == WindowKind::Fixed
+                                                                 ? m_design.twips
+                                                                 : Twips::designArea),
+                                         m_scale)
+                                 .size();
+    // Centred, so that a wide or tall screen shows an even margin. The area itself fills the
+    // window, so a control reaching past the design's edge is not cut off.
+    static_cast<Area *>(m_area)->origin = QPoint(std::max(0, (width() - design.width()) / 2),
+                                                 std::max(0, (height() - design.height()) / 2));
+    m_area->setGeometry(rect());
     m_placed.erase(std::remove_if(m_placed.begin(), m_placed.end(),
                                   [](const Placed &p) { return p.widget.isNull(); }),
                    m_placed.end());

@@ -51,8 +51,10 @@ public:
 
     const ScreenDesign &design() const { return m_design; }
     double scale() const { return m_scale; }
-    // The surface every control is placed on, at the top left of the design.
+    // The surface every control is placed on; it fills the window.
     QWidget *area() const { return m_area; }
+    // Where the design's top left lies on the area: a maximised design stands centred.
+    QPoint designOrigin() const;
 
     // Makes a control of kind W, names it, styles it and places it at `twips` inside `container`
     // (the design area when null). The place is kept in twips and follows every rescale.
@@ -82,7 +84,7 @@ protected:
     virtual void Load() {}
     // The window manager asked to close the screen (Alt+F4). Ignored unless a screen says otherwise.
     virtual void closeRequested() {}
-    // Paints what lies behind every control, in the design area's pixels.
+    // Paints what lies behind every control, in the design's pixels from its top left.
     virtual void paintBackground(QPainter &painter) { Q_UNUSED(painter); }
 
     void resizeEvent(QResizeEvent *event) override;
@@ -98,6 +100,7 @@ private:
 
     void registerControl(QWidget *w, const TwipsRect &twips, const Style &style);
     void layoutControl(const Placed &placed);
+    QRect toWidget(const QWidget *control, const TwipsRect &twips) const;
     void relayout();
     double wantedScale() const;
 
