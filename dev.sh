@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Set up, build and start Tumbelo, or run every test, on Debian 12.
 #   ./dev.sh run    install what is missing, build (Release), start the program
-#   ./dev.sh test   install what is missing, build (Release), run every test through CTest
+#   ./dev.sh test   install what is missing, build (Release) and a sanitizer build with the fuzz
+#                   targets (clang), and run every test of both through CTest
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     libgl-dev libsdl2-dev libfluidsynth-dev)
 run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont)
-test_packages=(xvfb xauth x11-utils xdotool)
+# Tests: an X server, a window manager and the accessibility bus for the end-to-end run;
+# clang's sanitizers and libFuzzer; the desktop file and AppStream validators.
+test_packages=(xvfb xauth x11-utils xdotool imagemagick openbox dbus at-spi2-core python3-pyatspi
+    clang libclang-rt-14-dev llvm appstream desktop-file-utils)
 
 install_missing() {
     local missing=()
@@ -42,7 +46,14 @@ run)
 test)
     install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"
     build
-    exec ctest --test-dir build --output-on-failure -j2
+    status=0
+    ctest --test-dir build --output-on-failure -j2 || status=1
+    # The same tests again with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers.
+    cmake -S . -B build-san -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTUMBELO_SANITIZE=ON -DTUMBELO_FUZZ=ON >/dev/null
+    cmake --build build-san
+    ctest --test-dir build-san --output-on-failure -j2 || status=1
+    exit $status
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -1,5 +1,25 @@
 # Helpers shared by every folder's CMakeLists.
 
+# Checked builds, made with clang in a tree of their own (see tests/sanitizers and tests/fuzz):
+#   -DCMAKE_CXX_COMPILER=clang++ -DTUMBELO_SANITIZE=ON -DTUMBELO_FUZZ=ON
+option(TUMBELO_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TUMBELO_FUZZ "Build the libFuzzer targets of tests/fuzz and run each as a test (clang)" OFF)
+set(TUMBELO_FUZZ_SECONDS 60 CACHE STRING "How long each fuzz target runs as a test, in seconds")
+
+set(TUMBELO_SANITIZER_ENVIRONMENT "")
+if(TUMBELO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+    # Every test runs with these; a test registered without tumbelo_add_test appends them to its
+    # ENVIRONMENT too. Leaks are checked; only those inside the system's libraries are suppressed.
+    set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers)
+    set(TUMBELO_SANITIZER_ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+        "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${supp}/ubsan.supp")
+endif()
+
 # tumbelo_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # A Qt Test executable registered with CTest, run on the offscreen platform with its own
 # application folder pointing at the built asset tree.
@@ -15,6 +35,9 @@ function(tumbelo_add_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_LOGGING_RULES=qt.qpa.*=false"
         TIMEOUT 300)
+    if(TUMBELO_SANITIZER_ENVIRONMENT)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${TUMBELO_SANITIZER_ENVIRONMENT})
+    endif()
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Prints how fast Tumbelo shows its first screen and how much memory it holds.
+"""Prints how fast Tumbelo shows its first screen, the menu, and how much memory it holds.
 
-Starts its own Xvfb, starts the program from its build folder, and waits for the first top-level
-window of the program to be mapped (a MapNotify on the root window). Prints the time from the
-process start to that moment, then the peak resident memory after the given seconds.
+Starts its own Xvfb, starts the program from its build folder, and watches the root window for
+the program's top-level windows being mapped (MapNotify). Prints the time from the process start
+to the first window (the intro), the time the start sequence takes from the intro's 3 s timer to
+the menu being mapped, and the peak resident memory after the given seconds.
 
     bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 5]
 """
@@ -44,20 +45,32 @@ def one_run(program, settle):
     start = time.monotonic()
     proc = subprocess.Popen([program], cwd=os.path.dirname(program),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    mapped = None
-    while mapped is None and time.monotonic() - start < 10:
+    mapped = menu = None
+    while menu is None and time.monotonic() - start < 10:
         while d.pending_events():
             event = d.next_event()
-            if event.type == X.MapNotify and mapped is None:
-                mapped = time.monotonic() - start
-        if mapped is None:
+            if event.type != X.MapNotify:
+                continue
+            now = time.monotonic() - start
+            if mapped is None:
+                mapped = now
+                continue
+            try:
+                name = event.window.get_wm_name() or ""
+            except Exception:
+                name = ""
+            if "TUMBELO" in name and menu is None:
+                menu = now
+        if menu is None:
             time.sleep(0.0005)
     time.sleep(settle)
     rss = peak_rss_mb(proc.pid)
     proc.kill()
     proc.wait()
     d.close()
-    return mapped, rss
+    # The intro's timer fires 3 s after the intro was made; the rest is the start sequence.
+    sequence = menu - mapped - 3.0 if menu is not None and mapped is not None else None
+    return mapped, sequence, rss
 
 
 def main():
@@ -81,13 +94,16 @@ def main():
         except Exception:
             time.sleep(0.05)
     try:
-        maps, rsss = [], []
+        maps, sequences, rsss = [], [], []
         for _ in range(args.runs):
-            mapped, rss = one_run(program, args.settle)
+            mapped, sequence, rss = one_run(program, args.settle)
             maps.append(mapped if mapped is not None else float("nan"))
+            sequences.append(sequence if sequence is not None else float("nan"))
             rsss.append(rss)
-        print(f"first window mapped after: median {statistics.median(maps) * 1000:.0f} ms "
+        print(f"first window (intro) mapped after: median {statistics.median(maps) * 1000:.0f} ms "
               f"(runs: {', '.join(f'{m * 1000:.0f}' for m in maps)} ms)")
+        print(f"intro timer to menu mapped: median {statistics.median(sequences) * 1000:.0f} ms "
+              f"(runs: {', '.join(f'{m * 1000:.0f}' for m in sequences)} ms)")
         print(f"peak RSS after {args.settle:.0f} s: max {max(rsss):.1f} MB "
               f"(runs: {', '.join(f'{r:.1f}' for r in rsss)} MB)")
     finally:

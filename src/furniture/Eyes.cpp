@@ -39,6 +39,10 @@ Eyes::Eyes(Screen &screen, QWidget *fraOgen)
                                      Style().withPicture(QStringLiteral(":/beeld/pupil.png")),
                                      Picture1);
     fraOgen->setAccessibleName(QStringLiteral("ogen"));
+    Picture1->setAccessibleName(QStringLiteral("oogwit"));
+    imgOgen->setAccessibleName(QStringLiteral("oogleden"));
+    Pupil[0]->setAccessibleName(QStringLiteral("pupil"));
+    Pupil[1]->setAccessibleName(QStringLiteral("pupil"));
 
     tmrOgen1 = screen.addTimer(QStringLiteral("tmrOgen1"), 100, true);
     tmrOgen2 = screen.addTimer(QStringLiteral("tmrOgen2"), 3000, true);

@@ -43,6 +43,7 @@ frmHelp::frmHelp(QWidget *owner) : Toolkit::Screen(helpDesign(), owner)
     using Toolkit::Style;
     m_picEinde = place<Help::KeptSurface>(QStringLiteral("picEinde"),
                                           {0, 0, Help::frameWidthTwips, Help::frameHeightTwips});
+    m_picEinde->setAccessibleName(QStringLiteral("uitleg"));
     m_cmdEinde = place<QPushButton>(QStringLiteral("cmdEinde"), {3720, 4320, 1215, 495},
                                     Style().setText(QStringLiteral("Sluiten"))
                                             .setFont(Toolkit::arial(15.75))

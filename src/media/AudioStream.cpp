@@ -3,6 +3,7 @@
 #include "Synth.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 
 #include <SDL.h>
 
@@ -188,10 +189,35 @@ void AudioStream::fill(float *out, int frames)
     m_framesOut = start + frames;
 }
 
-std::vector<float> AudioStream::decodeWav(const QByteArray &image)
+namespace {
+
+// SDL takes a chunk's length from its header and allocates that much before it reads: a file of
+// a few bytes whose header claims gigabytes would cost gigabytes. Each chunk's length is cut to
+// what the image holds after its header, as SDL reads a chunk cut short anyway.
+QByteArray chunksInside(QByteArray image)
 {
-    if (image.isEmpty() || image.size() > std::numeric_limits<int>::max())
+    if (image.size() < 12 || !image.startsWith("RIFF") || image.mid(8, 4) != "WAVE")
+        return image;
+    qsizetype at = 12;
+    while (at + 8 <= image.size()) {
+        const qsizetype room = image.size() - at - 8;
+        const quint32 length = qFromLittleEndian<quint32>(image.constData() + at + 4);
+        if (length > quint64(room)) {
+            qToLittleEndian<quint32>(quint32(room), image.data() + at + 4);
+            break;
+        }
+        at += 8 + qsizetype(length) + (length & 1);
+    }
+    return image;
+}
+
+} // namespace
+
+std::vector<float> AudioStream::decodeWav(const QByteArray &original)
+{
+    if (original.isEmpty() || original.size() > std::numeric_limits<int>::max())
         return {};
+    const QByteArray image = chunksInside(original);
     SDL_RWops *source = SDL_RWFromConstMem(image.constData(), int(image.size()));
     SDL_AudioSpec wave {};
     Uint8 *data = nullptr;
@@ -206,7 +232,15 @@ std::vector<float> AudioStream::decodeWav(const QByteArray &image)
         && SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 2,
                              SampleRate)
                    >= 0) {
-        convert.len = int(bytes - bytes % Uint32(frameBytes));
+        // A broken header (a rate of 1 Hz, say) could make a small file hours long: converted, it
+        // would fill the memory, and played, hold the program until it has been heard.
+        const quint64 longest
+                = quint64(std::max(wave.freq, 1)) * LongestEffectSeconds * quint64(frameBytes);
+        // SDL converts in one buffer counted in int.
+        const quint64 room
+                = quint64(std::numeric_limits<int>::max()) / quint64(std::max(convert.len_mult, 1));
+        const Uint32 kept = Uint32(std::min({quint64(bytes), longest, room}));
+        convert.len = int(kept - kept % Uint32(frameBytes));
         std::vector<Uint8> work(size_t(convert.len) * size_t(std::max(convert.len_mult, 1)));
         std::copy(data, data + convert.len, work.begin());
         convert.buf = work.data();

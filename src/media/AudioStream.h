@@ -42,8 +42,11 @@ public:
 
     Synth &synth() { return *m_synth; }
 
-    // A complete WAV image as stereo float frames at SampleRate; empty when it is no WAV SDL can
-    // read. Needs no open stream.
+    // An effect plays at most this long; the rest of a longer file is left out.
+    static constexpr int LongestEffectSeconds = 10;
+
+    // A complete WAV image as stereo float frames at SampleRate, at most LongestEffectSeconds;
+    // empty when it is no WAV SDL can read. Needs no open stream.
     static std::vector<float> decodeWav(const QByteArray &image);
 
     // Plays decoded frames over the music and returns once they have been heard: one buffer after

@@ -13,8 +13,6 @@ namespace {
 
 // A tune file larger than this is no tune of ours; it is not read.
 constexpr qint64 MaxTuneBytes = 4 * 1024 * 1024;
-// A SoundFont larger than this loads its samples only when an instrument needs them.
-constexpr qint64 DynamicLoadingFrom = 32 * 1024 * 1024;
 
 // FluidSynth reports a broken file with several lines, and a tune that repeats reports it once per
 // repeat. One line per file is enough: the first error after a file is named, in our own form.
@@ -85,6 +83,12 @@ bool chunksComplete(const QByteArray &tune)
     return tracks > 0;
 }
 
+std::optional<QStringList> &testSoundFonts()
+{
+    static std::optional<QStringList> candidates;
+    return candidates;
+}
+
 void installLog()
 {
     static std::once_flag once;
@@ -111,8 +115,9 @@ Synth::Synth(int sampleRate, const QString &soundFont)
     // The default gain leaves the tunes some 25 dB under the effects; at 1.0 they sit about 12 dB
     // under them and still peak below a third of full scale.
     fluid_settings_setnum(m_settings, "synth.gain", 1.0);
-    if (!soundFont.isEmpty() && QFileInfo(soundFont).size() >= DynamicLoadingFrom)
-        fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    // Samples load only when an instrument needs them: a tune uses a handful of the SoundFont's
+    // instruments, so even a small SoundFont costs a fraction of its size in memory.
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = new_fluid_synth(m_settings);
 
     if (!soundFont.isEmpty()) {
@@ -134,17 +139,21 @@ Synth::~Synth()
 
 QString Synth::findSoundFont()
 {
-    static const char *const candidates[] = {
-            "/usr/share/sounds/sf2/default-GM.sf2",
-            "/usr/share/sounds/sf2/TimGM6mb.sf2",
-            "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    static const QStringList system {
+            QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
     };
-    for (const char *candidate : candidates) {
-        const QString path = QString::fromLatin1(candidate);
+    for (const QString &path : testSoundFonts() ? *testSoundFonts() : system) {
         if (QFileInfo(path).isFile()) // follows the alternatives link; a dangling one is skipped
             return path;
     }
     return {};
+}
+
+void Synth::setSoundFontsForTests(std::optional<QStringList> candidates)
+{
+    testSoundFonts() = std::move(candidates);
 }
 
 void Synth::newPlayer()

@@ -3,8 +3,10 @@
 #include "MediaPlayer.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
+#include <optional>
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
@@ -29,6 +31,9 @@ public:
 
     // The first General MIDI SoundFont of the system that exists; empty when there is none.
     static QString findSoundFont();
+    // Tests make findSoundFont look through their own paths instead (an empty list: the system
+    // has none); nullopt gives the system's back. Takes effect when the next stream opens.
+    static void setSoundFontsForTests(std::optional<QStringList> candidates);
 
     void setFileName(const QString &path) override;
     void setPlayCount(int count) override;

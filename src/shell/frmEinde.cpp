@@ -45,7 +45,6 @@ void frmEinde::Load()
 {
     lblNaam->setText(Algemeen::SpelerNaam.isEmpty() ? QStringLiteral("vriendje")
                                                     : Algemeen::SpelerNaam);
-    lblNaam->setAccessibleName(lblNaam->text());
     Backdrop::load(imgEinde, QStringLiteral("fruit2.gif"));
 }
 

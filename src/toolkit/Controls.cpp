@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace Toolkit {
 
 Label::Label(QWidget *parent)
@@ -19,6 +21,8 @@ Label::Label(QWidget *parent)
 void Label::setText(const QString &text)
 {
     QLabel::setText(text);
+    // A screen reader reads what the label shows now, not its first caption.
+    setAccessibleName(text);
     if (m_autoSize)
         fitToText();
 }
@@ -36,9 +40,25 @@ void Label::fitToText()
     resize(width, height());
 }
 
+// The second half of a double click is no click of its own: a child double-clicking "Volgende"
+// must not answer the next question with the control that appears under the pointer.
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    m_secondOfDouble = false;
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_secondOfDouble = true;
+    QLabel::mouseDoubleClickEvent(event);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
+    if (std::exchange(m_secondOfDouble, false))
+        return;
     if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
 }
@@ -50,17 +70,33 @@ void Label::changeEvent(QEvent *event)
         fitToText();
 }
 
-QPixmap loadPictureFile(const QString &path)
+QImage readPictureFile(const QString &path, QSize box)
 {
     if (!QFileInfo(path).isFile())
         throw Error(path, QStringLiteral("deze afbeelding ontbreekt."));
     QImageReader reader(path);
+    const QSize own = reader.size();
+    const bool smaller = !box.isEmpty() && own.isValid()
+            && (own.width() > box.width() || own.height() > box.height());
+    // A JPEG decodes straight to about the box's size; other formats are scaled after decoding.
+    if (smaller && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(box);
     QImage image = reader.read();
     if (image.isNull())
         throw Error(path,
                     QStringLiteral("deze afbeelding kan niet gelezen worden (%1).")
                             .arg(reader.errorString()));
-    return QPixmap::fromImage(std::move(image));
+    if (smaller && image.size() != box) {
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+        image = image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+QPixmap loadPictureFile(const QString &path)
+{
+    return QPixmap::fromImage(readPictureFile(path, QSize()));
 }
 
 Picture::Picture(QWidget *parent)
@@ -68,10 +104,17 @@ Picture::Picture(QWidget *parent)
 {
 }
 
+QSize Picture::boxPixels() const
+{
+    return size() * devicePixelRatioF();
+}
+
 void Picture::loadPicture(const QString &path)
 {
-    setPicture(loadPictureFile(path));
+    // Only the picture at the box's size is kept: a large backdrop costs what the screen shows.
+    setPicture(QPixmap::fromImage(readPictureFile(path, boxPixels())));
     m_file = path;
+    m_loadedFor = boxPixels();
 }
 
 void Picture::setPicture(const QPixmap &picture)
@@ -91,6 +134,16 @@ void Picture::setBorder(bool on)
 void Picture::resizeEvent(QResizeEvent *)
 {
     m_scaled = QPixmap();
+    // Grown past the size the file was read at: read it again, so it stays sharp.
+    const QSize box = boxPixels();
+    if (!m_file.isEmpty() && (box.width() > m_loadedFor.width() || box.height() > m_loadedFor.height())) {
+        try {
+            const QString file = m_file;
+            loadPicture(file);
+        } catch (const Error &) {
+            // The picture was read before; keep showing it, stretched.
+        }
+    }
 }
 
 void Picture::paintEvent(QPaintEvent *)
@@ -109,9 +162,23 @@ void Picture::paintEvent(QPaintEvent *)
     }
 }
 
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    m_secondOfDouble = false;
+    QWidget::mousePressEvent(event);
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_secondOfDouble = true;
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void Picture::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
+    if (std::exchange(m_secondOfDouble, false))
+        return;
     if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
 }

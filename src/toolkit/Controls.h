@@ -13,7 +13,8 @@ class Label : public QLabel
 public:
     explicit Label(QWidget *parent = nullptr);
 
-    // Hides QLabel::setText so that every caption goes through the plain-text, sized-to-text path.
+    // Hides QLabel::setText so that every caption goes through the plain-text, sized-to-text path
+    // and the accessible name follows it.
     void setText(const QString &text);
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
@@ -23,11 +24,14 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     bool m_autoSize = false;
+    bool m_secondOfDouble = false;
 };
 
 // An image control: a picture stretched to its box, optionally with a thin border. Clicks
@@ -53,14 +57,20 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QSize boxPixels() const;
+
     QPixmap m_picture;
     QPixmap m_scaled; // the picture at the box's size, made once per size
     QString m_file;
+    QSize m_loadedFor; // the box size the file was read at
     bool m_border = false;
+    bool m_secondOfDouble = false;
 };
 
 // A filled rectangle with an optional thin border.
@@ -96,7 +106,8 @@ private:
 };
 
 // Loads a picture file as the toolkit's "load picture" does: throws Toolkit::Error when the file
-// is missing or cannot be read as a picture.
+// is missing or cannot be read as a picture. With a box, a larger picture is read at the box's size.
+QImage readPictureFile(const QString &path, QSize box);
 QPixmap loadPictureFile(const QString &path);
 
 } // namespace Toolkit

@@ -118,13 +118,17 @@ void Screen::ensureLoaded()
 
 void Screen::Show()
 {
+    if (m_design.kind == WindowKind::Maximised && !isVisible()) {
+        // Without a window manager nobody answers the maximise request: take the space ourselves.
+        // Laid out before Load, so that its pictures are read once, at their final size.
+        if (const QScreen *s = screen())
+            setGeometry(s->availableGeometry());
+        relayout();
+    }
     ensureLoaded();
     if (m_unloaded)
         return;
     if (m_design.kind == WindowKind::Maximised) {
-        // Without a window manager nobody answers the maximise request: take the space ourselves.
-        if (const QScreen *s = screen())
-            setGeometry(s->availableGeometry());
         showMaximized();
     } else {
         show();
@@ -137,6 +141,10 @@ void Screen::Hide()
 {
     ensureLoaded();
     hide();
+    // A hidden maximised screen would keep a whole screen's worth of window memory; everything
+    // the screen holds stays, and showing it again makes the window anew.
+    if (m_design.kind == WindowKind::Maximised && testAttribute(Qt::WA_WState_Created))
+        destroy();
 }
 
 void Screen::Unload()
@@ -194,7 +202,6 @@ void Screen::registerControl(QWidget *w, const TwipsRect &twips, const Style &st
         label->setWordWrap(style.wrap);
         label->setText(style.text);
         label->setAutoSize(style.autoSize);
-        label->setAccessibleName(style.text);
     } else if (auto *button = qobject_cast<QPushButton *>(w)) {
         button->setText(style.text);
         if (style.background)

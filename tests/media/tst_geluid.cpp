@@ -29,6 +29,8 @@ private Q_SLOTS:
 
     void invalidImages_data();
     void invalidImages();
+    void decodeBounds_data();
+    void decodeBounds();
     void playsUntilHeardAndHandlesNoEvents_data();
     void playsUntilHeardAndHandlesNoEvents();
     void stalledDeviceDoesNotHang();
@@ -132,6 +134,37 @@ void TstGeluid::invalidImages()
     Geluid::SpeelGeluid(image);
     // Returned, silently, and the stream was not even opened for it.
     QVERIFY(!Media::AudioStream::isOpen());
+}
+
+void TstGeluid::decodeBounds_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<int>("frames"); // its length at the stream's rate
+
+    constexpr int longest = Media::AudioStream::LongestEffectSeconds * 44100;
+    QByteArray hugeData = Fixtures::tone(100);
+    hugeData[40] = 0;
+    hugeData[41] = 0;
+    hugeData[42] = 0;
+    hugeData[43] = char(0xc0); // the data chunk claims 3 GiB
+
+    // Cut to the longest effect, not refused.
+    QTest::newRow("data chunk claims 3 GiB") << hugeData << 100 * 441 / 10;
+    QTest::newRow("12 s at 8000 Hz")
+            << Fixtures::wav(std::vector<qint16>(12 * 8000), 1, 8000) << longest;
+    QTest::newRow("5 hours at 1 Hz")
+            << Fixtures::wav(std::vector<qint16>(5 * 3600), 1, 1) << longest;
+}
+
+// A header that claims more than the file holds costs no more than the file; a sound longer than
+// an effect may be is cut, however few bytes it takes.
+void TstGeluid::decodeBounds()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(int, frames);
+    const auto decoded = int(Media::AudioStream::decodeWav(image).size() / 2);
+    // Resampling may round a few frames either way.
+    QVERIFY2(qAbs(decoded - frames) <= 64, qPrintable(QString::number(decoded)));
 }
 
 void TstGeluid::playsUntilHeardAndHandlesNoEvents_data()

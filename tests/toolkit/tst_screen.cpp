@@ -64,6 +64,7 @@ private Q_SLOTS:
     void windowManagerCloseGoesToTheScreen();
     void dialogsAnsweredThroughTheirSeam();
     void pictureLoadErrorsNameTheFile();
+    void doubleClickCountsOnce();
 };
 
 void TstScreen::placesControlsFromTheDesign_data()
@@ -201,6 +202,19 @@ void TstScreen::pictureLoadErrorsNameTheFile()
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().contains(missing));
     setDialogAnswers({});
+}
+
+void TstScreen::doubleClickCountsOnce()
+{
+    // A double click on a button that then hides must not click what appears beneath it.
+    Picture picture;
+    picture.resize(50, 50);
+    QSignalSpy clicks(&picture, &Picture::clicked);
+    QTest::mouseClick(&picture, Qt::LeftButton); // a double click: a click, then its second half
+    QTest::mouseDClick(&picture, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QTest::mouseClick(&picture, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 2);
 }
 
 int main(int argc, char **argv)

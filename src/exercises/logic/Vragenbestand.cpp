@@ -99,7 +99,8 @@ QStringList leesVelden(const QString &pad, int regelNr)
         throw Toolkit::Error(pad, QStringLiteral("dit vragenbestand ontbreekt."));
     if (!bestand.open(QIODevice::ReadOnly))
         throw Toolkit::Error(pad, QStringLiteral("dit vragenbestand kan niet gelezen worden."));
-    const QByteArray inhoud = bestand.read(GrootsteBestand);
+    // Asked for no more than the file holds: read(n) sets aside n bytes before it reads.
+    const QByteArray inhoud = bestand.read(qBound(qint64(0), bestand.size(), GrootsteBestand));
 
     // The lines a series can choose are decoded together, so that one line's "é" decides for
     // the whole file and every line reads alike.

@@ -57,6 +57,10 @@ Style ExerciseScreen::knop(const QString &tekst)
 
 void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
 {
+    img01->setAccessibleName(QStringLiteral("landschap"));
+    img02->setAccessibleName(QStringLiteral("fruit"));
+    imgControle->setAccessibleName(QStringLiteral("controle"));
+
     const Style navy = Style().setFont(arial(15.75, true)).colour(0, 0, 128);
     lblTijd3 = place<Toolkit::Label>(QStringLiteral("lblTijd3"), {240, 6960, 1935, 495},
                                      Style(navy).setText(QStringLiteral("Je hebt nog")));
@@ -209,7 +213,9 @@ void ExerciseScreen::cmdVolgende_Click()
 
 void ExerciseScreen::NieuweVraag()
 {
+    // The landscape comes back only with the next set-up, which reads it anew: no need to hold it.
     img01->hide();
+    img01->clearPicture();
     img02->show();
     fraOgen->show();
 
@@ -278,6 +284,8 @@ void ExerciseScreen::afronden(bool goed)
 {
     lblScore->setText(QString::number(reeks.AantalGoed));
     imgControle->setPicture(goed ? imgGoed : imgFout);
+    // Its name tells what its picture shows: how the answer was judged.
+    imgControle->setAccessibleName(goed ? QStringLiteral("goed") : QStringLiteral("fout"));
     imgControle->show();
     lblOplossing2->show();
     toonOplossing();

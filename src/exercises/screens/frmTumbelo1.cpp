@@ -31,6 +31,7 @@ frmTumbelo1::frmTumbelo1()
     lblVraag1 = place<Label>(QStringLiteral("lblVraag1"), {240, 120, 2940, 435},
                              Style(vraag).setText(QStringLiteral("Welk fruit is dit ?")));
     imgAfbeelding = place<Picture>(QStringLiteral("imgAfbeelding"), {240, 600, 3735, 3585});
+    imgAfbeelding->setAccessibleName(QStringLiteral("fruit"));
     lblVraag2 = place<Label>(QStringLiteral("lblVraag2"), {240, 4440, 3870, 435},
                              Style(vraag).setText(QStringLiteral("Klik op de juiste knop.")));
 
@@ -49,6 +50,7 @@ frmTumbelo1::frmTumbelo1()
         imgAntwoord[i] = place<Picture>(
                 QStringLiteral("imgAntwoord_%1").arg(i), knoppen[i],
                 Style().withPicture(QStringLiteral(":/beeld/knop_cyaan.png")).hand());
+        imgAntwoord[i]->setAccessibleName(QStringLiteral("afbeelding %1").arg(i + 1));
     }
     for (int i = 0; i < 4; ++i) {
         lblAntwoord[i] = place<Label>(QStringLiteral("lblAntwoord_%1").arg(i), namen[i],
@@ -141,6 +143,8 @@ void frmTumbelo1::LeesVraag()
     QPixmap afbeelding = vraagAfbeelding(vraag.afbeelding, vraag.veldAfbeelding, imgAfbeelding);
 
     lblOplossing->setText(vraag.oplossing);
+    // Hidden until the question is over; nothing may read the answer out before then.
+    lblOplossing->setAccessibleName(QString());
     for (int i = 0; i < 4; ++i)
         lblAntwoord[i]->setText(vraag.antwoorden[i]);
     imgAfbeelding->setPicture(afbeelding);
@@ -180,5 +184,6 @@ void frmTumbelo1::markeerAntwoord(bool goed)
 
 void frmTumbelo1::toonOplossing()
 {
+    lblOplossing->setAccessibleName(lblOplossing->text());
     lblOplossing->show();
 }

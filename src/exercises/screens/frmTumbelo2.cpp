@@ -40,6 +40,8 @@ frmTumbelo2::frmTumbelo2()
     for (int i = 0; i < 4; ++i) {
         imgAntwoord[i] = place<Picture>(QStringLiteral("imgAntwoord_%1").arg(i), afbeeldingen[i],
                                         Style().bordered().hand().withTag(QString::number(i + 1)));
+        // Neutral names: the picture's file would give the answer away.
+        imgAntwoord[i]->setAccessibleName(QStringLiteral("afbeelding %1").arg(i + 1));
     }
 
     cmdStarten = place<QPushButton>(QStringLiteral("cmdStarten"), {3960, 840, 1815, 735},
@@ -54,6 +56,7 @@ frmTumbelo2::frmTumbelo2()
                                          .colour(0, 0, 128));
     imgOplossing = place<Picture>(QStringLiteral("imgOplossing"), {9720, 7080, 1095, 1125},
                                   Style().bordered());
+    imgOplossing->setAccessibleName(QStringLiteral("afbeelding"));
     lbl1 = place<Label>(QStringLiteral("lbl1"), {6480, 7200, 2295, 375},
                         Style().setText(QStringLiteral("JE SCORE IS"))
                                 .setFont(arial(15.75, true))

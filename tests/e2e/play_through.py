@@ -1,0 +1,529 @@
+#!/usr/bin/python3
+"""Plays Tumbelo through from outside, as a person would, and checks what the person sees.
+
+    /usr/bin/python3 tests/e2e/play_through.py --program build/bin/tumbelo --screens DIR
+
+The real program runs under its own Xvfb with openbox, in a D-Bus session with the accessibility
+bus. Every control is found through AT-SPI by the name a screen reader reads; clicks and keys are
+xdotool's, aimed at the extents AT-SPI reports. The run types a name, plays all ten questions of
+exercise 1, answers the end message "Nee", plays three questions of exercise 2, leaves it, closes
+the menu, reads the goodbye and waits for the program to end with status 0.
+
+The program must write no file: its asset folders, its working folder and its (temporary) home
+folder are compared before and after. A screenshot of every screen is saved in DIR, with the
+program's output beside them (and what showed on the screen when a run fails).
+
+Needs (Debian): xvfb openbox dbus at-spi2-core python3-pyatspi xdotool imagemagick.
+"""
+import argparse
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+NAME = "Lotte"
+SIZE = (1280, 800)
+QUESTIONS_1 = 10
+QUESTIONS_2 = 3
+ANSWERS = [f"afbeelding {i}" for i in range(1, 5)]
+TOOLS = {
+    "Xvfb": "xvfb",
+    "openbox": "openbox",
+    "dbus-run-session": "dbus",
+    "xdotool": "xdotool",
+    "import": "imagemagick",
+}
+START = time.monotonic()
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def log(message):
+    print(f"[{time.monotonic() - START:5.1f} s] {message}", flush=True)
+
+
+# ---------------------------------------------------------------------------------------------
+# Outside the D-Bus session: the X server, then this script again inside dbus-run-session.
+
+def missing_packages():
+    missing = {package for tool, package in TOOLS.items() if shutil.which(tool) is None}
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        missing.add("at-spi2-core")
+    if subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"],
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        missing.add("python3-pyatspi")
+    return sorted(missing)
+
+
+def start_xvfb():
+    """An X server on the first free display: several runs may share the machine."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                             f"{SIZE[0]}x{SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
+                            pass_fds=[write], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    deadline = time.monotonic() + 30
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        if select.select([read], [], [], 1)[0]:
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(read)
+    if not number.strip():
+        xvfb.kill()
+        xvfb.wait()
+        raise Failure("Xvfb did not start")
+    return xvfb, ":" + number.decode().strip()
+
+
+def stop(process, group=False):
+    if process.poll() is not None:
+        return
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        if group:
+            os.killpg(process.pid, sig)
+        else:
+            process.send_signal(sig)
+        try:
+            process.wait(timeout=5)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+
+
+def outer(args):
+    missing = missing_packages()
+    if missing:
+        print("missing Debian packages: " + " ".join(missing), file=sys.stderr)
+        return 1
+    os.makedirs(args.screens, exist_ok=True)
+    for old in os.listdir(args.screens):
+        if old.endswith((".png", ".log")):
+            os.remove(os.path.join(args.screens, old))
+
+    work = tempfile.mkdtemp(prefix="tumbelo-e2e-")
+    for sub in ("home", "harness"):
+        os.makedirs(os.path.join(work, sub))
+    os.makedirs(os.path.join(work, "run"), mode=0o700)
+    xvfb = session = None
+    try:
+        xvfb, display = start_xvfb()
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "AT_SPI_", "XDG_", "WAYLAND_", "QT_", "SESSION_"))}
+        # The window manager, the buses and this script keep their files apart from the
+        # program's home folder, which must stay empty.
+        env.update(DISPLAY=display, HOME=os.path.join(work, "harness"),
+                   XDG_RUNTIME_DIR=os.path.join(work, "run"))
+        # A session of its own, so that a run cut short takes its buses and daemons with it.
+        session = subprocess.Popen(["dbus-run-session", "--", "/usr/bin/python3",
+                                    os.path.abspath(__file__), "--inner", "--work", work,
+                                    "--program", args.program, "--screens", args.screens],
+                                   env=env, start_new_session=True)
+        try:
+            return session.wait(timeout=args.timeout)
+        except subprocess.TimeoutExpired:
+            print(f"FAILED: the run took longer than {args.timeout} s", file=sys.stderr)
+            return 1
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if session is not None:
+            stop(session, group=True)
+        if xvfb is not None:
+            stop(xvfb)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+# ---------------------------------------------------------------------------------------------
+# Inside the D-Bus session.
+
+def snapshot(folder, recursive=True):
+    """Every file below a folder with its size and modification time."""
+    found = {}
+    if recursive:
+        for root, dirs, files in os.walk(folder):
+            for name in dirs + files:
+                path = os.path.join(root, name)
+                st = os.lstat(path)
+                found[os.path.relpath(path, folder)] = (st.st_size, st.st_mtime_ns)
+    else:
+        for name in os.listdir(folder):
+            st = os.lstat(os.path.join(folder, name))
+            found[name] = (st.st_size, st.st_mtime_ns)
+    return found
+
+
+def changes(before, after):
+    return ([f"new {p}" for p in sorted(set(after) - set(before))]
+            + [f"gone {p}" for p in sorted(set(before) - set(after))]
+            + [f"changed {p}" for p in sorted(set(before) & set(after))
+               if before[p] != after[p]])
+
+
+class Driver:
+    """Finds controls through AT-SPI and works them with xdotool."""
+
+    def __init__(self, pyatspi, process, screens):
+        self.at = pyatspi
+        self.process = process
+        self.screens = screens
+        self.app = None
+
+    # -- finding -------------------------------------------------------------------------------
+
+    def wait(self, what, probe, timeout=10.0):
+        """Asks again and again until the answer comes; the program must stay up meanwhile."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                found = probe()
+            except Exception:  # a control that went away between two questions: ask again
+                found = None
+            if found:
+                return found
+            status = self.process.poll()
+            if status is not None:
+                raise Failure(f"the program ended (status {status}) while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise Failure(f"waited {timeout:.0f} s for {what}")
+            time.sleep(0.05)
+
+    def application(self):
+        def probe():
+            for app in self.at.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            return None
+        self.app = self.wait("the program on the accessibility bus", probe, timeout=30)
+        check(self.app.name == "tumbelo", f"the program calls itself {self.app.name!r}")
+
+    def enabled(self, node):
+        return node.getState().contains(self.at.STATE_ENABLED)
+
+    def controls(self):
+        """Every control showing now, in reading order, each with its parent."""
+        found = []
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                states = child.getState()
+                # A hidden control hides everything on it.
+                if states.contains(self.at.STATE_SHOWING) and \
+                        states.contains(self.at.STATE_VISIBLE):
+                    found.append((child, node))
+                    walk(child)
+
+        walk(self.app)
+        return found
+
+    def find(self, name, role=None, enabled=False):
+        for node, _ in self.controls():
+            if node.name == name and (role is None or node.getRoleName() == role) \
+                    and (not enabled or self.enabled(node)):
+                return node
+        return None
+
+    def wait_for(self, name, role=None, timeout=10.0):
+        return self.wait(f'"{name}"', lambda: self.find(name, role, enabled=True), timeout)
+
+    def gone(self, name, timeout=10.0):
+        self.wait(f'"{name}" to go', lambda: self.find(name) is None, timeout)
+
+    def answers(self):
+        """The four answers, once they all show and take clicks."""
+        def probe():
+            found = {node.name: node for node, _ in self.controls()
+                     if node.name in ANSWERS and self.enabled(node)}
+            return [found[name] for name in ANSWERS] if len(found) == len(ANSWERS) else None
+        return self.wait("the four answers", probe)
+
+    def after(self, name, role="label"):
+        """The control that follows a label in reading order: the value it introduces."""
+        for node, parent in self.controls():
+            if node.name == name and node.getRoleName() == role:
+                siblings = list(parent)
+                index = siblings.index(node)
+                check(index + 1 < len(siblings), f'nothing follows "{name}"')
+                return siblings[index + 1]
+        raise Failure(f'"{name}" is not on the screen')
+
+    def on(self, button, role="label"):
+        """The control that lies on another, as a name lies on its button."""
+        left, top, width, height = self.extents(button)
+        for node, _ in self.controls():
+            if node.getRoleName() == role:
+                x, y = self.middle(self.extents(node))
+                if left <= x < left + width and top <= y < top + height:
+                    return node
+        raise Failure(f'no {role} on "{button.name}"')
+
+    # -- working -------------------------------------------------------------------------------
+
+    def extents(self, node):
+        e = node.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    @staticmethod
+    def middle(box):
+        return box[0] + box[2] // 2, box[1] + box[3] // 2
+
+    def click(self, node):
+        # Aimed once the control holds still: a window may still be growing to its full size.
+        last = None
+        deadline = time.monotonic() + 5
+        while True:
+            box = self.extents(node)
+            if box == last and box[2] > 0 and box[3] > 0:
+                break
+            check(time.monotonic() < deadline, f'"{node.name}" keeps moving')
+            last = box
+            time.sleep(0.05)
+        x, y = self.middle(box)
+        check(0 <= x < SIZE[0] and 0 <= y < SIZE[1], f'"{node.name}" lies off the screen')
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                       check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+    def shot(self, name):
+        subprocess.run(["import", "-window", "root", os.path.join(self.screens, name + ".png")],
+                       check=True)
+
+    def describe(self):
+        """What is showing, a control a line, as AT-SPI reads it."""
+        return "\n".join(f"{node.getRoleName()} {node.name!r} {self.extents(node)}"
+                         + ("" if self.enabled(node) else " (disabled)")
+                         for node, _ in self.controls())
+
+
+def score_line(d, number, tally):
+    score, made = d.after("JE SCORE IS").name, d.after("op").name
+    check(made == str(number), f"question {number}: {made} questions counted")
+    check(score == str(sum(tally)), f"question {number}: score {score}, expected {sum(tally)}")
+    return score
+
+
+def play_question_1(d, number, tally):
+    """One question of exercise 1, answered with button (number % 4) + 1."""
+    buttons = d.answers()
+    shown = time.monotonic()
+    names = [node.name for node, _ in d.controls()]
+    check("Volgende" not in names, f"question {number}: Volgende shows during the question")
+    check("fruit" in names, f"question {number}: no question picture")
+    if number == 1:
+        # The countdown's name follows its figure.
+        d.wait("the countdown to move", lambda: d.after("Je hebt nog").name not in ("10", ""),
+               timeout=4)
+        d.shot("04-oefening1-vraag")
+    button = buttons[number % 4]
+    chosen = d.on(button).name
+    check(chosen, f"question {number}: a button without a name")
+    d.click(button)
+    check(time.monotonic() - shown < 8, f"question {number}: answered too late for the countdown")
+
+    if number < QUESTIONS_1:
+        d.wait_for("Volgende", "push button")
+    else:
+        d.wait_for("Nee", "push button")
+    verdict = d.wait("the mark", lambda: d.find("goed") or d.find("fout")).name
+    solution = d.after("Het juiste antwoord is :").name
+    tally.append(verdict == "goed")
+    # Only the right button said the answer during the question; the picture did not.
+    check(names.count(solution) == 1,
+          f'question {number}: "{solution}" was read {names.count(solution)} times in {names}')
+    check((verdict == "goed") == (chosen == solution),
+          f'question {number}: chose "{chosen}", the answer is "{solution}", marked {verdict}')
+    score = score_line(d, number, tally)
+    log(f"exercise 1, question {number}: {chosen} ({verdict}), score {score} of {number}")
+    if number == 1:
+        d.shot("05-oefening1-antwoord")
+    if number < QUESTIONS_1:
+        d.click(d.find("Volgende", "push button"))
+
+
+def play_question_2(d, number, tally):
+    """One question of exercise 2, answered with picture (number % 4) + 1."""
+    pictures = d.answers()
+    asked = d.after("Welke afbeelding hoort bij").name
+    check(asked, f"question {number}: no fruit asked for")
+    # The pictures' names never give the answer away: only the question names the fruit.
+    names = [node.name for node, _ in d.controls()]
+    check(names.count(asked) == 1,
+          f'question {number}: "{asked}" is read {names.count(asked)} times in {names}')
+    if number == 1:
+        d.shot("08-oefening2-vraag")
+    d.click(pictures[number % 4])
+    d.wait_for("Volgende", "push button")
+    verdict = d.wait("the mark", lambda: d.find("goed") or d.find("fout")).name
+    check(d.find("afbeelding") is not None, f"question {number}: the solution does not show")
+    tally.append(verdict == "goed")
+    score = score_line(d, number, tally)
+    log(f"exercise 2, question {number}: {asked}, picture {number % 4 + 1} ({verdict}),"
+        f" score {score} of {number}")
+    if number == 1:
+        d.shot("09-oefening2-antwoord")
+    if number < QUESTIONS_2:
+        d.click(d.find("Volgende", "push button"))
+
+
+def play(d):
+    """The whole run; returns when the end screen showed."""
+    d.application()
+    d.wait_for("Tum", "label")
+    d.shot("01-intro")
+
+    # The name prompt, over the menu.
+    d.wait_for("JE NAAM IS ...", "dialog", timeout=15)
+    field = d.wait("the name field", lambda: next(
+        (node for node, _ in d.controls() if node.getRoleName() == "text"), None))
+    d.click(field)
+    d.type(NAME)
+    d.wait(f'"{NAME}" in the name field', lambda: field.queryText().getText(0, -1) == NAME,
+           timeout=5)
+    d.shot("02-naam")
+    d.click(d.wait_for("OK", "push button"))
+    d.gone("JE NAAM IS ...")
+    log(f"named {NAME}")
+
+    # Exercise 1: all ten questions, then No to the end message.
+    d.click(d.wait_for("oefening 1", "push button"))
+    d.gone("oefening 1")
+    d.wait_for("Starten", "push button")
+    d.shot("03-oefening1")
+    d.click(d.find("Starten", "push button"))
+    tally = []
+    for number in range(1, QUESTIONS_1 + 1):
+        play_question_1(d, number, tally)
+    message = d.wait("the end message's text", lambda: next(
+        (node.name for node, _ in d.controls()
+         if node.getRoleName() == "label" and "oefeningenreeks" in node.name), None))
+    check(f"{QUESTIONS_1} oefeningen gemaakt" in message and f"Je hebt {sum(tally)}" in message,
+          f"the end message reads {message!r}")
+    d.shot("06-oefening1-einde")
+    d.click(d.find("Nee", "push button"))
+    d.wait_for("oefening 2", "push button")
+    d.gone("Starten")
+    log("exercise 1 done, back on the menu")
+    d.shot("07-menu")
+
+    # Exercise 2: a few questions, then its close icon.
+    d.click(d.find("oefening 2", "push button"))
+    d.click(d.wait_for("Starten", "push button"))
+    tally = []
+    for number in range(1, QUESTIONS_2 + 1):
+        play_question_2(d, number, tally)
+    d.click(d.wait_for("AFSLUITEN"))
+    d.wait_for("oefening 1", "push button")
+    d.gone("Volgende")
+    log("exercise 2 left, back on the menu")
+
+    # The menu's close icon: the goodbye thanks the child by name.
+    d.click(d.wait_for("AFSLUITEN"))
+    d.wait_for("Bedankt,", "label")
+    seen = time.monotonic()
+    thanked = d.after("Bedankt,").name
+    check(thanked == NAME, f'the end screen thanks "{thanked}"')
+    d.shot("10-einde")
+    log(f"the end screen thanks {thanked}")
+    return seen
+
+
+def inner(args):
+    import pyatspi  # only here, inside the session whose bus it needs
+
+    program = os.path.abspath(args.program)
+    folder = os.path.dirname(program)
+    home = os.path.join(args.work, "home")
+    watched = {sub: os.path.join(folder, sub) for sub in ("Beeld", "Geluid", "Data")}
+    before = {sub: snapshot(path) for sub, path in watched.items()}
+    before_folder = snapshot(folder, recursive=False)
+
+    ready = os.path.join(args.work, "harness", "wm-ready")
+    wm = subprocess.Popen(["openbox", "--startup", f"touch {ready}"],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    app = None
+    try:
+        deadline = time.monotonic() + 20
+        while not os.path.exists(ready):
+            check(time.monotonic() < deadline and wm.poll() is None, "openbox did not start")
+            time.sleep(0.05)
+
+        env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   # Silent and alike on every machine; the sound drivers have tests of their own.
+                   SDL_AUDIODRIVER="dummy")
+        with open(os.path.join(args.screens, "tumbelo.log"), "w") as output:
+            app = subprocess.Popen([program], cwd=folder, env=env, stdout=output,
+                                   stderr=subprocess.STDOUT)
+        log(f"started {program}")
+        d = Driver(pyatspi, app, args.screens)
+        try:
+            seen = play(d)
+        except Exception:
+            try:
+                d.shot("failure")
+                with open(os.path.join(args.screens, "failure-controls.log"), "w") as out:
+                    out.write(d.describe() + "\n")
+            except Exception:
+                pass
+            raise
+        try:
+            status = app.wait(timeout=max(0.0, 5 - (time.monotonic() - seen)))
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs 5 s after the end screen showed")
+        log(f"the program ended with status {status}, "
+            f"{time.monotonic() - seen:.1f} s after the end screen showed")
+        check(status == 0, f"the program ended with status {status}")
+
+        problems = []
+        for sub, path in watched.items():
+            problems += [f"{sub}: {c}" for c in changes(before[sub], snapshot(path))]
+        problems += [f"working folder: {c}"
+                     for c in changes(before_folder, snapshot(folder, recursive=False))]
+        problems += [f"home: new {p}" for p in snapshot(home)]
+        check(not problems, "the program wrote files:\n  " + "\n  ".join(problems))
+        log("no file written")
+        return 0
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if app is not None:
+            stop(app)
+        stop(wm)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", default=os.path.join(here, "../../build/bin/tumbelo"))
+    parser.add_argument("--screens", default=os.path.join(here, "../../build/e2e-screens"))
+    parser.add_argument("--timeout", type=float, default=200,
+                        help="seconds before the whole run is given up")
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--work", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    args.screens = os.path.abspath(args.screens)
+    return inner(args) if args.inner else outer(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
