@@ -2,11 +2,11 @@
 
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QStringDecoder>
 
 namespace Oefeningen {
 
@@ -15,46 +15,7 @@ namespace {
 // A question file is a few kilobytes; a larger one is read no further than this.
 constexpr qint64 GrootsteBestand = 1 << 20;
 
-// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five bytes it leaves undefined
-// keep their Latin-1 value, as Windows itself reads them.
-constexpr char16_t cp1252[32]
-        = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-           0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-           0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString vanWindows1252(QByteArrayView bytes)
-{
-    QString tekst(bytes.size(), Qt::Uninitialized);
-    QChar *uit = tekst.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *uit++ = QChar(b >= 0x80 && b < 0xA0 ? cp1252[b - 0x80] : char16_t(b));
-    }
-    return tekst;
-}
-
-bool alleenAscii(QByteArrayView bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 constexpr QByteArrayView bom("\xEF\xBB\xBF");
-
-// Pure ASCII reads the same either way; otherwise only valid UTF-8 is taken for UTF-8.
-bool isUtf8(QByteArrayView bytes)
-{
-    if (bytes.startsWith(bom))
-        return true;
-    if (alleenAscii(bytes))
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString tekst = utf8(bytes); // the decoder works when its result is taken
-    return !utf8.hasError() && !tekst.isNull();
-}
 
 Toolkit::Error fout(const QString &pad, int regelNr, const QString &wat)
 {
@@ -87,8 +48,8 @@ QString citaat(const QString &tekst)
 
 QString decodeer(QByteArrayView bytes)
 {
-    if (!isUtf8(bytes))
-        return vanWindows1252(bytes);
+    if (!Toolkit::readsAsUtf8(bytes))
+        return Toolkit::fromWindows1252(bytes);
     return QString::fromUtf8(bytes.startsWith(bom) ? bytes.sliced(bom.size()) : bytes);
 }
 
@@ -123,11 +84,11 @@ QStringList leesVelden(const QString &pad, int regelNr)
                            .arg(aantal(regels.size(), "regel", "regels")));
     }
 
-    const bool utf8 = isUtf8(kiesbaar > 0 ? QByteArrayView(inhoud).first(kiesbaar) : inhoud);
+    const bool utf8 = Toolkit::readsAsUtf8(kiesbaar > 0 ? QByteArrayView(inhoud).first(kiesbaar) : inhoud);
     QByteArrayView regel = regels.at(regelNr - 1);
     if (regelNr == 1 && regel.startsWith(bom))
         regel = regel.sliced(bom.size());
-    const QString tekst = utf8 ? QString::fromUtf8(regel) : vanWindows1252(regel);
+    const QString tekst = utf8 ? QString::fromUtf8(regel) : Toolkit::fromWindows1252(regel);
 
     const QStringList velden = tekst.split(QLatin1Char('|'));
     if (velden.size() < 6) {
