@@ -12,7 +12,7 @@ run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont)
 # Tests: an X server, a window manager and the accessibility bus for the end-to-end run;
 # clang's sanitizers and libFuzzer; the desktop file and AppStream validators.
 test_packages=(xvfb xauth x11-utils xdotool imagemagick openbox dbus at-spi2-core python3-pyatspi
-    clang libclang-rt-14-dev llvm appstream desktop-file-utils)
+    clang libclang-rt-14-dev llvm appstream desktop-file-utils dpkg-dev file)
 
 install_missing() {
     local missing=()

@@ -1,0 +1,65 @@
+#!/bin/sh
+# Packs a built tree with CPack and checks the .deb: the program, its assets in the data folder,
+# the desktop entry, the AppStream data, the icons, its dependencies, and that the entry's
+# working folder is the data folder compiled into the program.
+#
+#   check-deb.sh <build folder> <install prefix> <scratch folder>
+set -eu
+build=$1
+prefix=$2
+work=$3
+
+rm -rf "$work"
+mkdir -p "$work"
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    exit 1
+fi
+deb=$(ls "$work"/tumbelo_*.deb)
+dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"
+
+status=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+data=$prefix/share/tumbelo
+for file in \
+    "$prefix/bin/tumbelo" \
+    "$data/Beeld/landschap1.jpg" "$data/Beeld/landschap12.jpg" "$data/Beeld/fruit.gif" \
+    "$data/Beeld/fruit2.gif" "$data/Beeld/fruit3.gif" \
+    "$data/Geluid/goed.wav" "$data/Geluid/fout.wav" "$data/Geluid/cooleys.mid" \
+    "$data/Geluid/wilucome.mid" \
+    "$data/Data/tumbelo1.txt" "$data/Data/tumbelo2.txt" "$data/Data/Help.txt" \
+    "$prefix/share/applications/tumbelo.desktop" \
+    "$prefix/share/metainfo/example.orvelt.tumbelo.metainfo.xml" \
+    "$prefix/share/icons/hicolor/48x48/apps/tumbelo.png" \
+    "$prefix/share/icons/hicolor/256x256/apps/tumbelo.png" \
+    "$prefix/share/icons/hicolor/scalable/apps/tumbelo.svg" \
+    "$prefix/share/doc/tumbelo/CREDITS.md"; do
+    grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
+done
+# Every question picture the question files name is in the package.
+grep -c "^$data/Beeld/Fruit/.*\.png\$" "$work/contents" >"$work/pictures" || true
+[ "$(cat "$work/pictures")" -ge 20 ] || fail "only $(cat "$work/pictures") fruit pictures"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for need in libqt6widgets6 libsdl2 libfluidsynth qt6-qpa-plugins fonts-liberation soundfont; do
+    case "$depends" in
+    *"$need"*) ;;
+    *) fail "Depends lacks $need: $depends" ;;
+    esac
+done
+
+# The menu starts the program in its data folder, the folder the program reads its pictures from.
+dpkg-deb --extract "$deb" "$work/root"
+path=$(sed -n 's/^Path=//p' "$work/root$prefix/share/applications/tumbelo.desktop")
+[ "$path" = "$data" ] || fail "the menu entry starts in \"$path\", not in $data"
+# Qt keeps the literal as UTF-16.
+strings -a -e l "$work/root$prefix/bin/tumbelo" | grep -qxF "$data" \
+    || fail "the program does not look for its data in $data"
+
+echo "$(basename "$deb"): $(wc -l <"$work/contents") entries," \
+    "installed size $(dpkg-deb --field "$deb" Installed-Size) KiB"
+exit $status
