@@ -23,6 +23,15 @@ def need(*commands):
         subprocess.run(["apt-get", "install", "-y", "-qq", *missing], check=True)
 
 
+def start_xvfb(display, width, height):
+    """An X server of the given size; returns it and the environment that points at it."""
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{width}x{height}x24",
+                             "-nolisten", "tcp", "-noreset"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    return xvfb, dict(os.environ, DISPLAY=display)
+
+
 class Screen:
     """Design twips to screen pixels for a maximised screen of the given size."""
 
@@ -48,11 +57,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     program = os.path.abspath(args.program)
 
-    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", f"{width}x{height}x24",
-                             "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = dict(os.environ, DISPLAY=args.display)
-    time.sleep(1)
+    xvfb, env = start_xvfb(args.display, width, height)
     app = subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
     screen = Screen(width, height)
 

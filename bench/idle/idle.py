@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools"))
-from screenshots import Screen, need  # noqa: E402
+from screenshots import Screen, need, start_xvfb  # noqa: E402
 
 
 def cpu_seconds(pid):
@@ -36,11 +36,7 @@ def main():
     width, height = map(int, args.size.split("x"))
     program = os.path.abspath(args.program)
 
-    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", f"{width}x{height}x24",
-                             "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = dict(os.environ, DISPLAY=args.display)
-    time.sleep(1)
+    xvfb, env = start_xvfb(args.display, width, height)
     app = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     screen = Screen(width, height)
