@@ -11,20 +11,17 @@
 using namespace Toolkit;
 
 namespace {
-constexpr QRect lidsPlace{0, 0, 1455, 735};
-constexpr QSize pupilSize{375, 375};
+constexpr QRect lidsPlace {0, 0, 1455, 735};
+constexpr QSize pupilSize {375, 375};
 } // namespace
 
 Eyes::Eyes(Screen &screen, QWidget *fraOgen)
-    : QObject(&screen),
-      pointer([] { return QCursor::pos(); }),
-      m_screen(screen)
+    : QObject(&screen), pointer([] { return QCursor::pos(); }), m_screen(screen)
 {
     // Picture1 takes no clicks: the eyes are decoration only.
-    Picture1 = screen.place<Picture>(QStringLiteral("Picture1"), lidsPlace,
-                                     Style().face(255, 0, 0).withPicture(
-                                             QStringLiteral(":/beeld/oogwit.png")),
-                                     fraOgen);
+    Picture1 = screen.place<Picture>(
+            QStringLiteral("Picture1"), lidsPlace,
+            Style().face(255, 0, 0).withPicture(QStringLiteral(":/beeld/oogwit.png")), fraOgen);
     Picture1->setAutoFillBackground(true);
     Picture1->setEnabled(false);
     for (int i = 0; i < 4; ++i)

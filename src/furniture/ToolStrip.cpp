@@ -22,7 +22,7 @@ struct Tune
 };
 
 // On the menu "Iers deuntje 3" stands above "regendansje"; on the exercise screens below it.
-constexpr std::array<Tune, 7> tunes{{
+constexpr std::array<Tune, 7> tunes {{
         {"even dansen ?", "5", 360, 360, 1935},
         {"Iers deuntje 1", "1", 720, 720, 1815},
         {"kleine symfonie", "2", 1080, 1080, 1935},
@@ -39,35 +39,35 @@ Style icon(const QString &picture, const QString &tip)
 
 } // namespace
 
-ToolStrip::ToolStrip(Screen &screen, Kind kind)
-    : QObject(&screen)
+ToolStrip::ToolStrip(Screen &screen, Kind kind) : QObject(&screen)
 {
     const bool menu = kind == Kind::Menu;
     shp1 = screen.place<Shape>(QStringLiteral("shp1"),
                                menu ? QRect(240, 7440, 3015, 855) : QRect(120, 7440, 3735, 855),
                                Style().face(255, 255, 192).bordered());
 
-    const auto at = [](int left) { return QRect(left, 7560, 630, 630); };
+    const auto at = [](int left) {
+        return QRect(left, 7560, 630, 630);
+    };
     if (menu) {
-        imgInfo = screen.place<Picture>(QStringLiteral("imgInfo"), at(360),
-                                        icon(QStringLiteral("info.png"),
-                                             QStringLiteral("Over ORVELT")));
+        imgInfo = screen.place<Picture>(
+                QStringLiteral("imgInfo"), at(360),
+                icon(QStringLiteral("info.png"), QStringLiteral("Over ORVELT")));
         connect(imgInfo, &Picture::clicked, this, &ToolStrip::infoClicked);
     }
-    imgMuziek = screen.place<Picture>(QStringLiteral("imgMuziek"), at(menu ? 1080 : 240),
-                                      icon(QStringLiteral("muziek.png"),
-                                           QStringLiteral("MUZIEK : aan / uit")));
-    imgMuziek2 = screen.place<Picture>(
-            QStringLiteral("imgMuziek2"), at(menu ? 1800 : 960),
-            icon(QStringLiteral("muziek2.png"),
-                 QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze")));
+    imgMuziek = screen.place<Picture>(
+            QStringLiteral("imgMuziek"), at(menu ? 1080 : 240),
+            icon(QStringLiteral("muziek.png"), QStringLiteral("MUZIEK : aan / uit")));
+    imgMuziek2 = screen.place<Picture>(QStringLiteral("imgMuziek2"), at(menu ? 1800 : 960),
+                                       icon(QStringLiteral("muziek2.png"),
+                                            QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze")));
     if (!menu) {
-        imgHelp = screen.place<Picture>(QStringLiteral("imgHelp"), at(1680),
-                                        icon(QStringLiteral("help.png"),
-                                             QStringLiteral("HELP : Uitleg")));
-        imgInstellen = screen.place<Picture>(QStringLiteral("imgInstellen"), at(2400),
-                                             icon(QStringLiteral("instellen.png"),
-                                                  QStringLiteral("INSTELLINGEN")));
+        imgHelp = screen.place<Picture>(
+                QStringLiteral("imgHelp"), at(1680),
+                icon(QStringLiteral("help.png"), QStringLiteral("HELP : Uitleg")));
+        imgInstellen = screen.place<Picture>(
+                QStringLiteral("imgInstellen"), at(2400),
+                icon(QStringLiteral("instellen.png"), QStringLiteral("INSTELLINGEN")));
         connect(imgHelp, &Picture::clicked, this, &ToolStrip::helpClicked);
         connect(imgInstellen, &Picture::clicked, this, &ToolStrip::settingsClicked);
     }
@@ -81,8 +81,7 @@ ToolStrip::ToolStrip(Screen &screen, Kind kind)
 
     fraMuziek = screen.place<QGroupBox>(QStringLiteral("fraMuziek"),
                                         {menu ? 240 : 120, 3840, 2295, 3495},
-                                        Style()
-                                                .setText(QStringLiteral(" Kies de muziek :"))
+                                        Style().setText(QStringLiteral(" Kies de muziek :"))
                                                 .setFont(arial(12, true))
                                                 .colour(0, 0, 128)
                                                 .face(255, 255, 192)
@@ -92,21 +91,17 @@ ToolStrip::ToolStrip(Screen &screen, Kind kind)
         optMuziek[i] = screen.place<QRadioButton>(
                 QStringLiteral("optMuziek_%1").arg(i),
                 {120, menu ? tune.menuTop : tune.exerciseTop, tune.width, 345},
-                Style()
-                        .setText(QString::fromUtf8(tune.caption))
+                Style().setText(QString::fromUtf8(tune.caption))
                         .setFont({QStringLiteral("MS Sans Serif"), 12})
                         .face(255, 255, 192)
                         .withTag(QString::fromLatin1(tune.code)),
                 fraMuziek);
         connect(optMuziek[i], &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
     }
-    cmdMuziekKeuze = screen.place<QPushButton>(QStringLiteral("cmdMuziekKeuze"),
-                                               {720, 3000, 855, 375},
-                                               Style()
-                                                       .setText(QStringLiteral("O.K."))
-                                                       .setFont({QStringLiteral("MS Sans Serif"),
-                                                                 12}),
-                                               fraMuziek);
+    cmdMuziekKeuze = screen.place<QPushButton>(
+            QStringLiteral("cmdMuziekKeuze"), {720, 3000, 855, 375},
+            Style().setText(QStringLiteral("O.K.")).setFont({QStringLiteral("MS Sans Serif"), 12}),
+            fraMuziek);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &ToolStrip::cmdMuziekKeuze_Click);
 }
 

@@ -30,10 +30,10 @@ public:
     void cmdMuziekKeuze_Click();
 
     Toolkit::Shape *shp1;
-    Toolkit::Picture *imgInfo = nullptr;      // menu only
+    Toolkit::Picture *imgInfo = nullptr; // menu only
     Toolkit::Picture *imgMuziek;
     Toolkit::Picture *imgMuziek2;
-    Toolkit::Picture *imgHelp = nullptr;      // exercise screens only
+    Toolkit::Picture *imgHelp = nullptr; // exercise screens only
     Toolkit::Picture *imgInstellen = nullptr; // exercise screens only
     Toolkit::Picture *imgSluiten;
     QGroupBox *fraMuziek;

@@ -15,13 +15,11 @@ frmEinde::frmEinde()
     imgEinde = place<Picture>(QStringLiteral("imgEinde"), {3240, 120, 5655, 5895});
     imgEinde->setAccessibleName(QStringLiteral("fruit"));
     Label2 = place<Label>(QStringLiteral("Label2"), {3960, 5760, 1815, 495},
-                          Style()
-                                  .setText(QStringLiteral("Bedankt,"))
+                          Style().setText(QStringLiteral("Bedankt,"))
                                   .setFont(arial(20.25, true))
                                   .colour(0, 0, 192));
     lblNaam = place<Label>(QStringLiteral("lblNaam"), {5880, 5760, 1590, 480},
-                           Style()
-                                   .setText(QStringLiteral("vriendje"))
+                           Style().setText(QStringLiteral("vriendje"))
                                    .setFont(arial(20.25, true))
                                    .colour(192, 0, 0)
                                    .centred()

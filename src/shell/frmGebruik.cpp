@@ -28,13 +28,12 @@ QString frmGebruik::makerWeb()
 QUrl frmGebruik::mailLink()
 {
     // Percent-encoded, so that every mail program reads the subject whole.
-    const QByteArray subject =
-            QUrl::toPercentEncoding(QStringLiteral("Een bedenking, een vraagje, ... voor ORVELT."));
+    const QByteArray subject = QUrl::toPercentEncoding(
+            QStringLiteral("Een bedenking, een vraagje, ... voor ORVELT."));
     return QUrl(QStringLiteral("mailto:") + makerMail() + QStringLiteral("?subject=")
                         + QString::fromLatin1(subject),
                 QUrl::StrictMode);
 }
-
 
 QUrl frmGebruik::webLink()
 {
@@ -60,16 +59,14 @@ frmGebruik::frmGebruik()
     Font underlined = arial(14.25, true);
     underlined.underline = true;
     lblGebruik = place<Label>(QStringLiteral("lblGebruik"), {360, 2760, 4455, 495},
-                              Style()
-                                      .setText(QStringLiteral("GEBRUIKSOVEREENKOMST"))
+                              Style().setText(QStringLiteral("GEBRUIKSOVEREENKOMST"))
                                       .setFont(underlined)
                                       .colour(255, 0, 0));
 
     QFile agreement(QStringLiteral(":/tekst/gebruik.txt"));
     agreement.open(QIODevice::ReadOnly);
     Text2 = place<QPlainTextEdit>(QStringLiteral("Text2"), {360, 3360, 11535, 3735},
-                                  Style()
-                                          .setText(QString::fromUtf8(agreement.readAll()))
+                                  Style().setText(QString::fromUtf8(agreement.readAll()))
                                           .setFont(arial(9.75))
                                           .face(255, 255, 192));
     Text2->setReadOnly(true); // read, scrolled and selected, never changed

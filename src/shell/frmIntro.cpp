@@ -23,18 +23,18 @@ frmIntro::frmIntro()
 
     FrameIntro = place<QWidget>(QStringLiteral("FrameIntro"), {240, 120, 5760, 5010},
                                 Style().face(224, 224, 224));
-    imgOrvelt = place<Picture>(QStringLiteral("imgOrvelt"), {120, 240, 3255, 2175},
-                               Style().withPicture(QStringLiteral(":/beeld/orvelt.png")).tip(QString()),
-                               FrameIntro);
+    imgOrvelt = place<Picture>(
+            QStringLiteral("imgOrvelt"), {120, 240, 3255, 2175},
+            Style().withPicture(QStringLiteral(":/beeld/orvelt.png")).tip(QString()), FrameIntro);
     imgOrvelt->setAccessibleName(QStringLiteral("ORVELT"));
-    const Style name = Style().setFont(arial(32.25, true)).colour(255, 0, 0).centred().sizedToText();
+    const Style name
+            = Style().setFont(arial(32.25, true)).colour(255, 0, 0).centred().sizedToText();
     Label1 = place<Label>(QStringLiteral("Label1"), {3840, 240, 1410, 765},
                           Style(name).setText(QStringLiteral("Tum")), FrameIntro);
     Label2 = place<Label>(QStringLiteral("Label2"), {3840, 960, 1440, 765},
                           Style(name).setText(QStringLiteral("belo")), FrameIntro);
     lblVersion = place<Label>(QStringLiteral("lblVersion"), {3840, 2160, 1125, 285},
-                              Style()
-                                      .setText(QStringLiteral("Versie 1.0"))
+                              Style().setText(QStringLiteral("Versie 1.0"))
                                       .setFont(arial(12, true))
                                       .colour(0, 0, 255)
                                       .centred()
@@ -42,20 +42,19 @@ frmIntro::frmIntro()
                               FrameIntro);
     lblIntro3 = place<Label>(
             QStringLiteral("lblIntro3"), {360, 3480, 5055, 615},
-            Style()
-                    .setText(QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
-                                            "\"INFO ORVELT\" VOOR MEER UITLEG."))
+            Style().setText(QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
+                                           "\"INFO ORVELT\" VOOR MEER UITLEG."))
                     .setFont(arial(9.75, true))
                     .colour(0, 0, 255)
                     .centred()
                     .wrapping(),
             FrameIntro);
-    lblDank = place<Label>(QStringLiteral("lblDank"), {840, 4200, 4215, 375},
-                           Style()
-                                   .setText(QStringLiteral("Met dank aan : All Internet Community - ..."))
-                                   .setFont(arial(9.75, true))
-                                   .colour(255, 0, 0),
-                           FrameIntro);
+    lblDank = place<Label>(
+            QStringLiteral("lblDank"), {840, 4200, 4215, 375},
+            Style().setText(QStringLiteral("Met dank aan : All Internet Community - ..."))
+                    .setFont(arial(9.75, true))
+                    .colour(255, 0, 0),
+            FrameIntro);
 
     Timer1 = addTimer(QStringLiteral("Timer1"), 3000, true);
     connect(Timer1, &Timer::tick, this, &frmIntro::Timer1_Timer);

@@ -1,10 +1,10 @@
 #include "frmMenu.h"
 
 #include "Gradient.h"
-#include "frmEinde.h"
-#include "frmGebruik.h"
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
+#include "frmEinde.h"
+#include "frmGebruik.h"
 #include "furniture/Backdrop.h"
 #include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
@@ -25,28 +25,22 @@ frmMenu::frmMenu()
     img02->setAccessibleName(QStringLiteral("fruit"));
 
     lblVraag2 = place<Label>(QStringLiteral("lblVraag2"), {240, 240, 2865, 435},
-                             Style()
-                                     .setText(QStringLiteral("Ken je het fruit ?"))
+                             Style().setText(QStringLiteral("Ken je het fruit ?"))
                                      .setFont(arial(18, true))
                                      .colour(0, 0, 128)
                                      .sizedToText());
     Label11 = place<Label>(
             QStringLiteral("Label11"), {240, 840, 4245, 1035},
-            Style()
-                    .setText(QStringLiteral("Kies een oefening door op een knop te klikken :"))
+            Style().setText(QStringLiteral("Kies een oefening door op een knop te klikken :"))
                     .setFont(arial(18, true))
                     .colour(192, 0, 0)
                     .wrapping());
-    cmdOefening1 = place<QPushButton>(QStringLiteral("cmdOefening1"), {240, 1920, 2295, 855},
-                                      Style()
-                                              .setText(QStringLiteral("oefening 1"))
-                                              .setFont(arial(21.75))
-                                              .face(255, 255, 0));
-    cmdOefening2 = place<QPushButton>(QStringLiteral("cmdOefening2"), {2760, 1920, 2295, 855},
-                                      Style()
-                                              .setText(QStringLiteral("oefening 2"))
-                                              .setFont(arial(21.75))
-                                              .face(0, 255, 0));
+    cmdOefening1 = place<QPushButton>(
+            QStringLiteral("cmdOefening1"), {240, 1920, 2295, 855},
+            Style().setText(QStringLiteral("oefening 1")).setFont(arial(21.75)).face(255, 255, 0));
+    cmdOefening2 = place<QPushButton>(
+            QStringLiteral("cmdOefening2"), {2760, 1920, 2295, 855},
+            Style().setText(QStringLiteral("oefening 2")).setFont(arial(21.75)).face(0, 255, 0));
     strip = new ToolStrip(*this, ToolStrip::Kind::Menu);
     titel = new TitleMarquee(*this, design().caption);
     Line1 = place<Line>(QStringLiteral("Line1"), {0, 8400 - 15, 12000, 30},
@@ -55,7 +49,9 @@ frmMenu::frmMenu()
                         Style().colour(QApplication::palette().color(QPalette::Window)));
 
     // Leaving an exercise comes back here, to this same menu as it was left.
-    ExerciseScreen::showMenu = [] { Toolkit::shared<frmMenu>().Show(); };
+    ExerciseScreen::showMenu = [] {
+        Toolkit::shared<frmMenu>().Show();
+    };
 
     connect(cmdOefening1, &QPushButton::clicked, this, &frmMenu::cmdOefening1_Click);
     connect(cmdOefening2, &QPushButton::clicked, this, &frmMenu::cmdOefening2_Click);

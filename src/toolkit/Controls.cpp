@@ -12,8 +12,7 @@
 
 namespace Toolkit {
 
-Label::Label(QWidget *parent)
-    : QLabel(parent)
+Label::Label(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
 }
@@ -59,7 +58,8 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (std::exchange(m_secondOfDouble, false))
         return;
-    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && isEnabled()
+        && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
 }
 
@@ -77,15 +77,14 @@ QImage readPictureFile(const QString &path, QSize box)
     QImageReader reader(path);
     const QSize own = reader.size();
     const bool smaller = !box.isEmpty() && own.isValid()
-            && (own.width() > box.width() || own.height() > box.height());
+                         && (own.width() > box.width() || own.height() > box.height());
     // A JPEG decodes straight to about the box's size; other formats are scaled after decoding.
     if (smaller && reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(box);
     QImage image = reader.read();
     if (image.isNull())
-        throw Error(path,
-                    QStringLiteral("deze afbeelding kan niet gelezen worden (%1).")
-                            .arg(reader.errorString()));
+        throw Error(path, QStringLiteral("deze afbeelding kan niet gelezen worden (%1).")
+                                  .arg(reader.errorString()));
     if (smaller && image.size() != box) {
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                 : QImage::Format_RGB32);
@@ -99,10 +98,7 @@ QPixmap loadPictureFile(const QString &path)
     return QPixmap::fromImage(readPictureFile(path, QSize()));
 }
 
-Picture::Picture(QWidget *parent)
-    : QWidget(parent)
-{
-}
+Picture::Picture(QWidget *parent) : QWidget(parent) { }
 
 QSize Picture::boxPixels() const
 {
@@ -136,7 +132,8 @@ void Picture::resizeEvent(QResizeEvent *)
     m_scaled = QPixmap();
     // Grown past the size the file was read at: read it again, so it stays sharp.
     const QSize box = boxPixels();
-    if (!m_file.isEmpty() && (box.width() > m_loadedFor.width() || box.height() > m_loadedFor.height())) {
+    if (!m_file.isEmpty()
+        && (box.width() > m_loadedFor.width() || box.height() > m_loadedFor.height())) {
         try {
             const QString file = m_file;
             loadPicture(file);
@@ -179,14 +176,12 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
     if (std::exchange(m_secondOfDouble, false))
         return;
-    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && isEnabled()
+        && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
 }
 
-Shape::Shape(QWidget *parent)
-    : QWidget(parent)
-{
-}
+Shape::Shape(QWidget *parent) : QWidget(parent) { }
 
 void Shape::setFill(const QColor &fill)
 {
@@ -210,8 +205,7 @@ void Shape::paintEvent(QPaintEvent *)
     }
 }
 
-Line::Line(QWidget *parent)
-    : QWidget(parent)
+Line::Line(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -106,7 +106,8 @@ private:
 };
 
 // Loads a picture file as the toolkit's "load picture" does: throws Toolkit::Error when the file
-// is missing or cannot be read as a picture. With a box, a larger picture is read at the box's size.
+// is missing or cannot be read as a picture. With a box, a larger picture is read at the box's
+// size.
 QImage readPictureFile(const QString &path, QSize box);
 QPixmap loadPictureFile(const QString &path);
 

@@ -40,28 +40,92 @@ struct Style
     bool enabled = true;
     bool wrap = false;
     bool autoSize = false; // a label sized to its text
-    bool border = false;   // an image's thin single line, a shape's outline
+    bool border = false; // an image's thin single line, a shape's outline
     bool handPointer = false;
     QString toolTip;
     QString tag;
     QString picture; // a resource or file path
 
-    Style &setText(QString t) { text = std::move(t); return *this; }
-    Style &setFont(Font f) { font = std::move(f); return *this; }
-    Style &colour(int r, int g, int b) { foreground = QColor(r, g, b); return *this; }
-    Style &colour(const QColor &c) { foreground = c; return *this; }
-    Style &face(int r, int g, int b) { background = QColor(r, g, b); return *this; }
-    Style &centred() { alignment = Qt::AlignHCenter | Qt::AlignTop; return *this; }
-    Style &right() { alignment = Qt::AlignRight | Qt::AlignTop; return *this; }
-    Style &hidden() { visible = false; return *this; }
-    Style &disabled() { enabled = false; return *this; }
-    Style &wrapping() { wrap = true; return *this; }
-    Style &sizedToText() { autoSize = true; return *this; }
-    Style &bordered() { border = true; return *this; }
-    Style &hand() { handPointer = true; return *this; }
-    Style &tip(QString t) { toolTip = std::move(t); return *this; }
-    Style &withTag(QString t) { tag = std::move(t); return *this; }
-    Style &withPicture(QString p) { picture = std::move(p); return *this; }
+    Style &setText(QString t)
+    {
+        text = std::move(t);
+        return *this;
+    }
+    Style &setFont(Font f)
+    {
+        font = std::move(f);
+        return *this;
+    }
+    Style &colour(int r, int g, int b)
+    {
+        foreground = QColor(r, g, b);
+        return *this;
+    }
+    Style &colour(const QColor &c)
+    {
+        foreground = c;
+        return *this;
+    }
+    Style &face(int r, int g, int b)
+    {
+        background = QColor(r, g, b);
+        return *this;
+    }
+    Style &centred()
+    {
+        alignment = Qt::AlignHCenter | Qt::AlignTop;
+        return *this;
+    }
+    Style &right()
+    {
+        alignment = Qt::AlignRight | Qt::AlignTop;
+        return *this;
+    }
+    Style &hidden()
+    {
+        visible = false;
+        return *this;
+    }
+    Style &disabled()
+    {
+        enabled = false;
+        return *this;
+    }
+    Style &wrapping()
+    {
+        wrap = true;
+        return *this;
+    }
+    Style &sizedToText()
+    {
+        autoSize = true;
+        return *this;
+    }
+    Style &bordered()
+    {
+        border = true;
+        return *this;
+    }
+    Style &hand()
+    {
+        handPointer = true;
+        return *this;
+    }
+    Style &tip(QString t)
+    {
+        toolTip = std::move(t);
+        return *this;
+    }
+    Style &withTag(QString t)
+    {
+        tag = std::move(t);
+        return *this;
+    }
+    Style &withPicture(QString p)
+    {
+        picture = std::move(p);
+        return *this;
+    }
 };
 
 // Shorthand for a place and size in twips: {left, top, width, height}.

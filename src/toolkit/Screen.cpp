@@ -32,8 +32,7 @@ class Area : public QWidget
 {
 public:
     Area(QWidget *parent, std::function<void(QPainter &)> paintBackground)
-        : QWidget(parent),
-          m_paint(std::move(paintBackground))
+        : QWidget(parent), m_paint(std::move(paintBackground))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -51,7 +50,6 @@ public:
     QPoint origin; // the design's top left
 
 protected:
-
 private:
     std::function<void(QPainter &)> m_paint;
 };
@@ -68,8 +66,7 @@ QString buttonSheet(const QColor &face)
 } // namespace
 
 Screen::Screen(ScreenDesign design, QWidget *parent)
-    : QWidget(parent, design.flags),
-      m_design(std::move(design))
+    : QWidget(parent, design.flags), m_design(std::move(design))
 {
     setObjectName(m_design.name);
     setWindowTitle(m_design.caption);
@@ -183,7 +180,7 @@ Timer *Screen::addTimer(const QString &name, int interval, bool enabled)
 
 void Screen::registerControl(QWidget *w, const TwipsRect &twips, const Style &style)
 {
-    const Font font = style.font.value_or(Font{});
+    const Font font = style.font.value_or(Font {});
     QPalette pal = w->palette();
     if (style.foreground) {
         pal.setColor(QPalette::WindowText, *style.foreground);
@@ -280,8 +277,8 @@ QRect Screen::toWidget(const QWidget *control, const TwipsRect &twips) const
 {
     const QRect pixels = Twips::toPixels(twips, m_scale);
     return control->parentWidget() == m_area
-            ? pixels.translated(static_cast<const Area *>(m_area)->origin)
-            : pixels;
+                   ? pixels.translated(static_cast<const Area *>(m_area)->origin)
+                   : pixels;
 }
 
 QPoint Screen::designOrigin() const

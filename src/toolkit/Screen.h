@@ -13,14 +13,14 @@ class Timer;
 
 enum class WindowKind {
     Maximised, // fills the available screen; its 12000 x 8400 twips design area scales with it
-    Fixed,     // keeps its design size at the screen's logical dpi
+    Fixed, // keeps its design size at the screen's logical dpi
 };
 
 struct ScreenDesign
 {
-    QString name;    // objectName, e.g. "frmMenu"
+    QString name; // objectName, e.g. "frmMenu"
     QString caption; // the title bar
-    QSize twips;     // the design size; a maximised screen lays out Twips::designArea of it
+    QSize twips; // the design size; a maximised screen lays out Twips::designArea of it
     QColor back = QColor(224, 224, 224);
     WindowKind kind = WindowKind::Maximised;
     // No control box by default; a screen adds what its design shows (Qt::FramelessWindowHint...).
@@ -60,7 +60,7 @@ public:
     // (the design area when null). The place is kept in twips and follows every rescale.
     template<class W>
     W *place(const QString &name, const TwipsRect &twips, const Style &style = {},
-              QWidget *container = nullptr)
+             QWidget *container = nullptr)
     {
         auto *w = new W(container ? container : m_area);
         w->setObjectName(name);
@@ -81,9 +81,10 @@ Q_SIGNALS:
     void unloaded();
 
 protected:
-    virtual void Load() {}
-    // The window manager asked to close the screen (Alt+F4). Ignored unless a screen says otherwise.
-    virtual void closeRequested() {}
+    virtual void Load() { }
+    // The window manager asked to close the screen (Alt+F4). Ignored unless a screen says
+    // otherwise.
+    virtual void closeRequested() { }
     // Paints what lies behind every control, in the design's pixels from its top left.
     virtual void paintBackground(QPainter &painter) { Q_UNUSED(painter); }
 

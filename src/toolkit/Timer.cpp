@@ -3,9 +3,7 @@
 namespace Toolkit {
 
 Timer::Timer(QObject *parent, int interval, bool enabled)
-    : QObject(parent),
-      m_interval(interval),
-      m_enabled(false)
+    : QObject(parent), m_interval(interval), m_enabled(false)
 {
     // Coarse timers let the idle program sleep longer; a few ms either way mean nothing here.
     m_timer.setTimerType(Qt::CoarseTimer);

@@ -48,8 +48,8 @@ void TstEyesMarquee::pupilsFollowThePointer_data()
     QTest::addRow("middle") << QPointF(960, 540) << QPointF(206.25, 176.25)
                             << QPointF(873.75, 176.25);
     // Not clamped: a second monitor moves the pupils beyond their travel.
-    QTest::addRow("beyond the screen") << QPointF(3840, -1080) << QPointF(547.5, -165)
-                                       << QPointF(1215, -165);
+    QTest::addRow("beyond the screen")
+            << QPointF(3840, -1080) << QPointF(547.5, -165) << QPointF(1215, -165);
 }
 
 void TstEyesMarquee::pupilsFollowThePointer()
@@ -77,9 +77,9 @@ void TstEyesMarquee::blinkSequence()
         pictures << step.picture;
         intervals << step.interval;
     }
-    QCOMPARE(pictures, (QList<int>{1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0}));
+    QCOMPARE(pictures, (QList<int> {1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0}));
     QCOMPARE(intervals,
-             (QList<int>{100, 100, 100, 100, 100, 3000, 100, 100, 100, 100, 100, 3000}));
+             (QList<int> {100, 100, 100, 100, 100, 3000, 100, 100, 100, 100, 100, 3000}));
 }
 
 void TstEyesMarquee::setUpDuringABlinkLetsItFinish()
@@ -93,7 +93,7 @@ void TstEyesMarquee::setUpDuringABlinkLetsItFinish()
     for (int i = 0; i < 4; ++i)
         pictures << eyes.blink().picture;
     // The set-up turns the blink upwards again without resetting it: it closes, then opens.
-    QCOMPARE(pictures, (QList<int>{3, 2, 1, 0}));
+    QCOMPARE(pictures, (QList<int> {3, 2, 1, 0}));
 }
 
 void TstEyesMarquee::marquee()

@@ -81,9 +81,14 @@ void TstFurnitureScreens::initTestCase()
     QDir::setCurrent(QStringLiteral(TUMBELO_ASSETS_DIR));
     Muziek::setPlayerForTests(&m_player);
     Geluid::setPlayerForTests([](const QByteArray &) {});
-    setDialogAnswers({[](const QString &, const QString &) { return true; }, {},
-                      [](const QString &text, const QString &) { QFAIL(qPrintable(text)); }});
-    ExerciseScreen::showMenu = [this] { ++m_menuShown; };
+    setDialogAnswers({[](const QString &, const QString &) { return true; },
+                      {},
+                      [](const QString &text, const QString &) {
+                          QFAIL(qPrintable(text));
+                      }});
+    ExerciseScreen::showMenu = [this] {
+        ++m_menuShown;
+    };
 }
 
 void TstFurnitureScreens::init()
@@ -143,7 +148,9 @@ void TstFurnitureScreens::eyesFollowAndBlinkWhileHidden()
     QVERIFY(!screen->fraOgen->isVisibleTo(screen)); // hidden until the first question
     QCOMPARE(screen->twipsOf(screen->fraOgen), QRect(5880, 120, 1455, 735)); // whole eyes
 
-    eyes->pointer = [] { return QPoint(0, 0); };
+    eyes->pointer = [] {
+        return QPoint(0, 0);
+    };
     eyes->tmrOgen1->fire();
     QCOMPARE(screen->twipsOf(eyes->Pupil[0]).topLeft(), QPoint(93, 63)); // 92.5, 62.5 rounded
     QCOMPARE(screen->twipsOf(eyes->Pupil[1]).topLeft(), QPoint(760, 63));
@@ -153,10 +160,11 @@ void TstFurnitureScreens::eyesFollowAndBlinkWhileHidden()
         eyes->tmrOgen2->fire();
         pictures << eyes->model.OogBeeld;
         intervals << eyes->tmrOgen2->interval();
-        QCOMPARE(eyes->imgOgen->picture().cacheKey(), eyes->Image1[eyes->model.OogBeeld].cacheKey());
+        QCOMPARE(eyes->imgOgen->picture().cacheKey(),
+                 eyes->Image1[eyes->model.OogBeeld].cacheKey());
     }
-    QCOMPARE(pictures, (QList<int>{1, 2, 3, 2, 1, 0}));
-    QCOMPARE(intervals, (QList<int>{100, 100, 100, 100, 100, 3000}));
+    QCOMPARE(pictures, (QList<int> {1, 2, 3, 2, 1, 0}));
+    QCOMPARE(intervals, (QList<int> {100, 100, 100, 100, 100, 3000}));
 
     screen->cmdStarten_Click();
     QVERIFY(screen->fraOgen->isVisibleTo(screen));
@@ -213,7 +221,8 @@ void TstFurnitureScreens::settingsPanelFreezesAndRestarts()
     QCOMPARE(screen->lblTijd->text(), QStringLiteral("4"));
 
     screen->imgInstellen_Click();
-    QVERIFY(screen->fraInstellen->isVisibleTo(screen) && screen->fraInstellen3->isVisibleTo(screen));
+    QVERIFY(screen->fraInstellen->isVisibleTo(screen)
+            && screen->fraInstellen3->isVisibleTo(screen));
     QVERIFY(!screen->tmrTijd->isEnabled());
     QVERIFY(!AntwoordToegelaten);
     QVERIFY(!screen->cmdStarten->isVisibleTo(screen) && !screen->cmdVolgende->isVisibleTo(screen));

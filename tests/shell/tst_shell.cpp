@@ -47,8 +47,11 @@ void TstShell::initTestCase()
 {
     setApplicationFolder(QStringLiteral(TUMBELO_ASSETS_DIR));
     QDir::setCurrent(QStringLiteral(TUMBELO_ASSETS_DIR));
-    setDialogAnswers({[](const QString &, const QString &) { return false; }, {},
-                      [](const QString &text, const QString &) { QFAIL(qPrintable(text)); }});
+    setDialogAnswers({[](const QString &, const QString &) { return false; },
+                      {},
+                      [](const QString &text, const QString &) {
+                          QFAIL(qPrintable(text));
+                      }});
     // Leaving the menu must never end the test program.
     setEndHandler([] { qFatal("the program ended"); });
 }
@@ -59,15 +62,15 @@ void TstShell::startSequence_data()
     QTest::addColumn<QString>("name");
     QTest::addRow("a name") << std::optional<QString>(QStringLiteral("Anna"))
                             << QStringLiteral("Anna");
-    QTest::addRow("OK on an empty box") << std::optional<QString>(QString())
-                                        << QStringLiteral("vriendje");
+    QTest::addRow("OK on an empty box")
+            << std::optional<QString>(QString()) << QStringLiteral("vriendje");
     QTest::addRow("Cancel") << std::optional<QString>() << QStringLiteral("vriendje");
-    QTest::addRow("only spaces, kept") << std::optional<QString>(QStringLiteral("   "))
-                                       << QStringLiteral("   ");
-    QTest::addRow("40 characters, whole")
-            << std::optional<QString>(QString(40, QLatin1Char('x'))) << QString(40, QLatin1Char('x'));
-    QTest::addRow("markup, literal") << std::optional<QString>(QStringLiteral("<b>x</b>"))
-                                     << QStringLiteral("<b>x</b>");
+    QTest::addRow("only spaces, kept")
+            << std::optional<QString>(QStringLiteral("   ")) << QStringLiteral("   ");
+    QTest::addRow("40 characters, whole") << std::optional<QString>(QString(40, QLatin1Char('x')))
+                                          << QString(40, QLatin1Char('x'));
+    QTest::addRow("markup, literal")
+            << std::optional<QString>(QStringLiteral("<b>x</b>")) << QStringLiteral("<b>x</b>");
 }
 
 void TstShell::startSequence()
@@ -78,14 +81,15 @@ void TstShell::startSequence()
     QString prompt, title;
     bool menuShownWhileAsked = false;
     bool introLoadedWhileAsked = false;
-    auto answers = DialogAnswers{{}, [&](const QString &p, const QString &t) {
-                                     prompt = p;
-                                     title = t;
-                                     menuShownWhileAsked = menu().isVisible();
-                                     introLoadedWhileAsked = front<frmIntro>() != nullptr;
-                                     return typed;
-                                 },
-                                 {}};
+    auto answers = DialogAnswers {{},
+                                  [&](const QString &p, const QString &t) {
+                                      prompt = p;
+                                      title = t;
+                                      menuShownWhileAsked = menu().isVisible();
+                                      introLoadedWhileAsked = front<frmIntro>() != nullptr;
+                                      return typed;
+                                  },
+                                  {}};
     setDialogAnswers(answers);
 
     QPointer<frmIntro> intro = new frmIntro;
@@ -145,7 +149,9 @@ void TstShell::menuOpensFreshExercises()
 void TstShell::infoScreen()
 {
     QList<QUrl> opened;
-    frmGebruik::openLink = [&](const QUrl &url) { opened << url; };
+    frmGebruik::openLink = [&](const QUrl &url) {
+        opened << url;
+    };
     menu().Show();
     menu().imgInfo_Click();
     QPointer<frmGebruik> info = front<frmGebruik>();

@@ -22,14 +22,11 @@ public:
         : Screen({QStringLiteral("frmProef"), QStringLiteral("  PROEF"), QSize(12000, 8400),
                   QColor(224, 224, 224), kind})
     {
-        cmdStarten = place<QPushButton>(QStringLiteral("cmdStarten"), {3960, 840, 1815, 735},
-                                        Style()
-                                                .setText(QStringLiteral("Starten"))
-                                                .setFont(arial(18))
-                                                .face(0, 255, 0));
+        cmdStarten = place<QPushButton>(
+                QStringLiteral("cmdStarten"), {3960, 840, 1815, 735},
+                Style().setText(QStringLiteral("Starten")).setFont(arial(18)).face(0, 255, 0));
         lblNaam = place<Label>(QStringLiteral("lblNaam"), {5880, 5760, 1590, 480},
-                               Style()
-                                       .setText(QStringLiteral("vriendje"))
+                               Style().setText(QStringLiteral("vriendje"))
                                        .setFont(arial(20.25, true))
                                        .sizedToText()
                                        .hidden()
@@ -181,16 +178,18 @@ void TstScreen::dialogsAnsweredThroughTheirSeam()
     typed = std::nullopt; // Cancel
     QCOMPARE(inputBox(nullptr, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ...")),
              QString());
-    QCOMPARE(asked, (QStringList{QStringLiteral("EINDE !|Nog eens?"),
-                                 QStringLiteral("JE NAAM IS ...|Naam?"),
-                                 QStringLiteral("JE NAAM IS ...|Naam?")}));
+    QCOMPARE(asked, (QStringList {QStringLiteral("EINDE !|Nog eens?"),
+                                  QStringLiteral("JE NAAM IS ...|Naam?"),
+                                  QStringLiteral("JE NAAM IS ...|Naam?")}));
     setDialogAnswers({});
 }
 
 void TstScreen::pictureLoadErrorsNameTheFile()
 {
     QStringList shown;
-    setDialogAnswers({{}, {}, [&](const QString &text, const QString &) { shown << text; }});
+    setDialogAnswers({{}, {}, [&](const QString &text, const QString &) {
+                          shown << text;
+                      }});
     Picture picture;
     const QString missing = QStringLiteral("/nergens/fruit2.gif");
     try {

@@ -132,7 +132,8 @@ void TstToolkitCore::assetTable_data()
                                                << app + QStringLiteral("/Beeld/fruit.gif");
     QTest::addRow("effect below the program") << Mappen::effect(QStringLiteral("goed.wav"))
                                               << app + QStringLiteral("/Geluid/goed.wav");
-    QTest::addRow("help below the program") << Mappen::help() << app + QStringLiteral("/Data/Help.txt");
+    QTest::addRow("help below the program")
+            << Mappen::help() << app + QStringLiteral("/Data/Help.txt");
     QTest::addRow("tune below the current directory")
             << Mappen::deuntje(QStringLiteral("cooleys.mid"))
             << cwd + QStringLiteral("/Geluid/cooleys.mid");
@@ -140,8 +141,8 @@ void TstToolkitCore::assetTable_data()
             << Mappen::vragen(1) << cwd + QStringLiteral("/Data/tumbelo1.txt");
     QTest::addRow("letter case differs") << Mappen::beeld(QStringLiteral("FRUIT.GIF"))
                                          << app + QStringLiteral("/Beeld/fruit.gif");
-    QTest::addRow("missing file keeps its name")
-            << Mappen::deuntje(QStringLiteral("weg.mid")) << cwd + QStringLiteral("/Geluid/weg.mid");
+    QTest::addRow("missing file keeps its name") << Mappen::deuntje(QStringLiteral("weg.mid"))
+                                                 << cwd + QStringLiteral("/Geluid/weg.mid");
 }
 
 void TstToolkitCore::assetTable()
@@ -157,20 +158,19 @@ void TstToolkitCore::questionPicture_data()
     QTest::addColumn<QString>("expected");
     QTest::addRow("backslashes") << QStringLiteral("\\Beeld\\Fruit\\appel.png")
                                  << QStringLiteral("/Beeld/Fruit/appel.png");
-    QTest::addRow("forward slashes") << QStringLiteral("/Beeld/Fruit/appel.png")
-                                     << QStringLiteral("/Beeld/Fruit/appel.png");
+    QTest::addRow("forward slashes")
+            << QStringLiteral("/Beeld/Fruit/appel.png") << QStringLiteral("/Beeld/Fruit/appel.png");
     QTest::addRow("case per component") << QStringLiteral("\\beeld\\FRUIT\\Appel.PNG")
                                         << QStringLiteral("/Beeld/Fruit/appel.png");
-    QTest::addRow("missing stays as given") << QStringLiteral("\\Beeld\\peer.png")
-                                            << QStringLiteral("/Beeld/peer.png");
+    QTest::addRow("missing stays as given")
+            << QStringLiteral("\\Beeld\\peer.png") << QStringLiteral("/Beeld/peer.png");
 }
 
 void TstToolkitCore::questionPicture()
 {
     QFETCH(QString, field);
     QFETCH(QString, expected);
-    QCOMPARE(Mappen::vraagAfbeelding(field, QStringLiteral("tumbelo1.txt"), 3),
-             m_app + expected);
+    QCOMPARE(Mappen::vraagAfbeelding(field, QStringLiteral("tumbelo1.txt"), 3), m_app + expected);
 }
 
 void TstToolkitCore::questionPictureEscapes_data()

@@ -84,7 +84,8 @@ QStringList leesVelden(const QString &pad, int regelNr)
                            .arg(aantal(regels.size(), "regel", "regels")));
     }
 
-    const bool utf8 = Toolkit::readsAsUtf8(kiesbaar > 0 ? QByteArrayView(inhoud).first(kiesbaar) : inhoud);
+    const bool utf8
+            = Toolkit::readsAsUtf8(kiesbaar > 0 ? QByteArrayView(inhoud).first(kiesbaar) : inhoud);
     QByteArrayView regel = regels.at(regelNr - 1);
     if (regelNr == 1 && regel.startsWith(bom))
         regel = regel.sliced(bom.size());

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The title bar as a marquee: 30 blanks and the designed caption, rotated left one character a tick.
+// The title bar as a marquee: 30 blanks and the designed caption, rotated left one character a
+// tick.
 class Marquee
 {
 public:

@@ -9,8 +9,7 @@ Error::Error(QString file, QString what, int line)
       m_file(std::move(file)),
       m_what(std::move(what)),
       m_line(line)
-{
-}
+{ }
 
 QString Error::message() const
 {

@@ -32,8 +32,8 @@ QString applicationFolder()
     if (folder.isEmpty()) {
         const QString beside = QCoreApplication::applicationDirPath();
         folder = QFileInfo::exists(beside + QStringLiteral("/Beeld"))
-                ? beside
-                : QStringLiteral(TUMBELO_DATA_DIR);
+                         ? beside
+                         : QStringLiteral(TUMBELO_DATA_DIR);
         folder = withoutClosingSeparator(folder);
     }
     return folder;
@@ -63,8 +63,8 @@ QString findPath(const QString &base, const QString &relative)
             found = next;
             continue;
         }
-        const QStringList entries =
-                QDir(found).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList entries
+                = QDir(found).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         auto match = std::find_if(entries.begin(), entries.end(), [&](const QString &entry) {
             return entry.compare(part, Qt::CaseInsensitive) == 0;
         });

@@ -10,7 +10,7 @@ namespace {
 
 struct Generator
 {
-    std::mt19937_64 engine{std::random_device{}()};
+    std::mt19937_64 engine {std::random_device {}()};
     std::optional<quint64> testSeed;
 };
 
@@ -41,7 +41,7 @@ void randomize()
         return;
     }
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    g.engine.seed(quint64(now) ^ std::random_device{}());
+    g.engine.seed(quint64(now) ^ std::random_device {}());
 }
 
 void seedForTests(quint64 seed)

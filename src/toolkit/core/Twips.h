@@ -9,7 +9,7 @@ namespace Toolkit::Twips {
 constexpr int perPixel = 15;
 
 // Every maximised screen is designed inside this area; it is scaled uniformly to fill the window.
-constexpr QSize designArea{12000, 8400};
+constexpr QSize designArea {12000, 8400};
 
 constexpr QSize toPixelSize(QSize twips)
 {
