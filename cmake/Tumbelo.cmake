@@ -21,8 +21,10 @@ if(TUMBELO_SANITIZE)
 endif()
 
 # tumbelo_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# A Qt Test executable registered with CTest, run on the offscreen platform with its own
-# application folder pointing at the built asset tree.
+# A Qt Test executable in <build>/tests, registered with CTest and run on the offscreen platform
+# with silent sound. It knows the source tree as TUMBELO_SOURCE_DIR and the kept assets as
+# TUMBELO_ASSETS_DIR; a test that needs an application folder points it there, or at a copy of
+# its own, itself.
 function(tumbelo_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -42,5 +44,3 @@ function(tumbelo_add_test name)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()
 endfunction()
-
-# tumbelo_library(<name> <Qt-deps...>) is plain add_library(STATIC); kept explicit in each folder.

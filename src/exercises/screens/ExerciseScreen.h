@@ -31,7 +31,7 @@ class ExerciseScreen : public Toolkit::Screen
 {
     Q_OBJECT
 public:
-    // Where the child goes when leaving an exercise. Until the menu exists the program ends.
+    // Where the child goes when leaving an exercise: the menu sets it; without a menu, the end.
     static std::function<void()> showMenu;
 
     // The course of a series.
