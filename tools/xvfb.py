@@ -23,6 +23,8 @@ Leaving the block stops everything the session started, the bus's helpers includ
 
 With dbus=True the accessibility bus starts on demand, as on a desktop, so AT-SPI clients work.
 Each session takes the first free display, so several may run on the machine at once.
+xvfb.use_system_python() first thing in a script hands it to Debian's Python, whose packages
+(python3-pyatspi, python3-xlib) another python3 on PATH lacks.
 
 Needs (Debian): xvfb, and openbox or dbus for those options. ./dev.sh test installs them.
 """
@@ -36,6 +38,14 @@ import tempfile
 import time
 
 PACKAGES = {"Xvfb": "xvfb", "openbox": "openbox", "dbus-daemon": "dbus"}
+
+
+def use_system_python():
+    """Runs the calling script again under Debian's Python when another python3 came first on
+    PATH: the X and accessibility clients (python3-pyatspi, python3-xlib) are Debian's."""
+    system = "/usr/bin/python3"
+    if os.path.exists(system) and not os.path.samefile(sys.executable, system):
+        os.execv(system, [system, os.path.abspath(sys.argv[0]), *sys.argv[1:]])
 
 
 class Unavailable(Exception):

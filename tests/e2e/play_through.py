@@ -470,9 +470,7 @@ def run(args):
 
 
 def main():
-    # pyatspi is Debian's, for Debian's Python; another python3 first on PATH hands over.
-    if os.path.exists("/usr/bin/python3") and not os.path.samefile(sys.executable, "/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", os.path.abspath(__file__), *sys.argv[1:]])
+    xvfb.use_system_python()
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(here, "../../build/bin/tumbelo"))
