@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Prints how fast Tumbelo shows its first screen, the menu, and how much memory it holds.
 
-Starts its own Xvfb (tools/xvfb.py), starts the program from its build folder, and watches the root window for
-the program's top-level windows being mapped (MapNotify). Prints the time from the process start
-to the first window (the intro), the time the start sequence takes from the intro's 3 s timer to
-the menu being mapped, and the peak resident memory after the given seconds.
+Starts its own Xvfb (tools/xvfb.py), starts the program from its build folder, and watches the
+root window for the program's top-level windows being mapped (MapNotify). Prints the time from
+the process start to the first window (the intro), the time the start sequence takes from the
+intro's 3 s timer to the menu being mapped, and the peak resident memory after the given seconds.
 
     bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 5]
 """

@@ -4,10 +4,10 @@
     /usr/bin/python3 tests/e2e/play_through.py --program build/bin/tumbelo --screens DIR
 
 The real program runs under its own Xvfb with openbox, in a D-Bus session with the accessibility
-bus (tools/xvfb.py). Every control is found through AT-SPI by the name a screen reader reads; clicks and keys are
-xdotool's, aimed at the extents AT-SPI reports. The run types a name, plays all ten questions of
-exercise 1, answers the end message "Nee", plays three questions of exercise 2, leaves it, closes
-the menu, reads the goodbye and waits for the program to end with status 0.
+bus (tools/xvfb.py). Every control is found through AT-SPI by the name a screen reader reads;
+clicks and keys are xdotool's, aimed at the extents AT-SPI reports. The run types a name, plays
+all ten questions of exercise 1, answers the end message "Nee", plays three questions of exercise
+2, leaves it, closes the menu, reads the goodbye and waits for the program to end with status 0.
 
 The program must write no file: its asset folders, its working folder and its (temporary) home
 folder are compared before and after. A screenshot of every screen is saved in DIR, with the
