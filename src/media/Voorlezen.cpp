@@ -259,8 +259,7 @@ void Voorlezen::startWaiting()
     }
 }
 
-Voorlezen::Job *Voorlezen::start(const QString &text, const QStringList &arguments,
-                                 const QByteArray &input)
+void Voorlezen::start(const QString &text, const QStringList &arguments, const QByteArray &input)
 {
     m_jobs.emplace_back();
     Job *job = &m_jobs.back();
@@ -290,10 +289,13 @@ Voorlezen::Job *Voorlezen::start(const QString &text, const QStringList &argumen
         if (e == QProcess::FailedToStart)
             finished(job);
     });
-    job->process->start();
-    job->process->write(input);
-    job->process->closeWriteChannel();
-    return job;
+    // A process that cannot be started is done with before start() returns: `job` is gone then.
+    QProcess *process = job->process;
+    process->start();
+    if (process->state() != QProcess::NotRunning) {
+        process->write(input);
+        process->closeWriteChannel();
+    }
 }
 
 void Voorlezen::finished(Job *job)

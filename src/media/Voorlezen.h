@@ -120,7 +120,7 @@ private:
     void request(const QString &text, bool cutOff);
     void synthesise(const QString &text, bool urgent);
     void startWaiting();
-    Job *start(const QString &text, const QStringList &arguments, const QByteArray &input);
+    void start(const QString &text, const QStringList &arguments, const QByteArray &input);
     void finished(Job *job);
     void deliver(const QString &text, const AudioStream::Voice &sound);
     void handOn();

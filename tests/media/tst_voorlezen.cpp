@@ -356,6 +356,8 @@ void TstVoorlezen::notAvailable_data()
     QTest::addRow("its voice list fails")
             << path(QStringLiteral("faalt.sh"))
             << QByteArray("echo ' 5  nl  --/M  Dutch  gmw/nl'\nexit 3");
+    QTest::addRow("it cannot be started")
+            << path(QStringLiteral("start-niet.sh")) << QByteArray("#!/nergens/sh");
     QTest::addRow("it crashes") << path(QStringLiteral("crasht.sh")) << QByteArray("kill -SEGV $$");
     QTest::addRow("its voice list hangs")
             << path(QStringLiteral("hangt.sh")) << QByteArray("exec sleep 60");
@@ -368,7 +370,7 @@ void TstVoorlezen::notAvailable()
     if (!script.isEmpty()) {
         QFile file(program);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + script + "\n");
+        file.write((script.startsWith("#!") ? script : "#!/bin/sh\n" + script) + "\n");
         file.close();
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     }
