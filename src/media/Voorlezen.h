@@ -127,6 +127,7 @@ private:
     bool known(const QString &text) const;
 
     QString m_program;
+    QString m_voice; // "nl", or the file of that voice once the check has named it
     bool m_aan = true;
     bool m_beschikbaar = true;
 
