@@ -38,8 +38,9 @@ public:
     static constexpr int TimeLimitMs = 2000;
     // Synthesised ahead side by side; the machine may have no more cores than this.
     static constexpr int Processes = 2;
-    // Kept synthesised, in kB of sound (about 6 s of speech).
-    static constexpr int CacheKb = 1024;
+    // Kept synthesised, in kB of sound: about 12 s of speech, a question's names and the end text
+    // with room to spare.
+    static constexpr int CacheKb = 2048;
     // What is kept of one utterance, and of one process's output.
     static constexpr int LongestSpeechSeconds = 20;
     static constexpr int MostOutputBytes = 2 * 1024 * 1024;
@@ -55,6 +56,8 @@ public:
     // False when espeak-ng or its Dutch voice is missing: then nothing is ever spoken.
     bool beschikbaar() const { return m_beschikbaar; }
 
+    // While aan() is false the next three do nothing.
+    //
     // Synthesises texts that may be spoken soon, so that speaking them starts at once. Replaces
     // whatever earlier requests of this kind still wait.
     void bereidVoor(const QStringList &texts);
@@ -83,11 +86,13 @@ public:
 Q_SIGNALS:
     // aan() or beschikbaar() changed: every screen's check box reads them again.
     void gewijzigd();
-    // zeg or zegNa asked for a text while speech was on.
+    // zeg or zegNa asked for `text`, as given, while speech was on.
     void gevraagd(const QString &text);
-    // A text's sound went to the stream: it sounds as soon as what was queued before it has.
+    // A text's sound went to the stream: it sounds as soon as what was queued before it has. The
+    // text as the synthesiser read it (veiligeTekst).
     void klinkt(const QString &text);
-    // A text that will not be heard: its process failed, hung or gave no sound.
+    // A text that will not be heard, as the synthesiser read it: its process failed, hung or gave
+    // no sound. It stays silent for the rest of the run.
     void stilGebleven(const QString &text);
 
 private:

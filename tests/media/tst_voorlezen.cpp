@@ -1,8 +1,9 @@
 // Reading aloud: what the synthesiser process is given, how its output is read, what happens when
 // it is missing, fails or hangs, the order of what is spoken, and what reaches the audio stream.
 // Stand-in programs (shell scripts) play the synthesiser where its behaviour must be controlled;
-// the real espeak-ng speaks where the sound itself is checked. SDL's disk driver records the
-// stream, faster than real time, so the tests look at what sounds, not when.
+// the real espeak-ng speaks where the sound itself is checked. Where the sound is measured, SDL's
+// disk driver records the stream, faster than real time, so the tests look at what sounds, not
+// when; elsewhere the stream runs on the dummy driver.
 #include "Fixtures.h"
 
 #include "media/AudioStream.h"
@@ -121,6 +122,8 @@ private:
     // Starts anew with `program`, once its voice check has come back.
     bool useProgram(const QString &program);
     bool realSynthesiser();
+    // The stream anew on the disk driver, and what it wrote once closed.
+    bool startRecording();
     QByteArray recording() const;
     // The RMS level of frames [from, from + count) of a recording.
     static double level(const QByteArray &recording, qint64 from, qint64 count);
@@ -132,7 +135,7 @@ private:
 void TstVoorlezen::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path(QStringLiteral("stroom.raw"))));
     qputenv("SDL_DISKAUDIODELAY", "2"); // ms per 23 ms buffer
     QFile wav(path(QStringLiteral("spraak.wav")));
@@ -143,7 +146,6 @@ void TstVoorlezen::initTestCase()
 void TstVoorlezen::cleanup()
 {
     Voorlezen::instance().zwijg();
-    AudioStream::shutdown();
     QFile::remove(path(QStringLiteral("gelezen")));
     QFile::remove(path(QStringLiteral("verder")));
     QFile::remove(path(QStringLiteral("pids")));
@@ -193,9 +195,17 @@ bool TstVoorlezen::realSynthesiser()
     return useProgram(QString()) && Voorlezen::instance().beschikbaar();
 }
 
+bool TstVoorlezen::startRecording()
+{
+    AudioStream::shutdown();
+    qputenv("SDL_AUDIODRIVER", "disk");
+    return AudioStream::instance().driver() == QLatin1String("disk");
+}
+
 QByteArray TstVoorlezen::recording() const
 {
     AudioStream::shutdown(); // closes the file
+    qputenv("SDL_AUDIODRIVER", "dummy");
     QFile file(path(QStringLiteral("stroom.raw")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -374,6 +384,7 @@ void TstVoorlezen::notAvailable()
         file.close();
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     }
+    AudioStream::shutdown();
     Voorlezen::setProgramForTests(program);
     Voorlezen &reader = Voorlezen::instance();
     QSignalSpy changed(&reader, &Voorlezen::gewijzigd);
@@ -569,6 +580,7 @@ void TstVoorlezen::speechIsHeard()
     QFETCH(QString, text);
     if (!realSynthesiser())
         QSKIP("espeak-ng with its Dutch voice is not installed");
+    QVERIFY(startRecording());
     QVERIFY(waitForFrames(framesOf(300)));
     Voorlezen &reader = Voorlezen::instance();
     QSignalSpy heard(&reader, &Voorlezen::klinkt);
@@ -604,6 +616,7 @@ void TstVoorlezen::musicGivesWayToTheVoice()
     tune.close();
     QDir::setCurrent(m_dir.path());
 
+    QVERIFY(startRecording());
     Muziek::MuziekStart();
     QVERIFY(waitForFrames(framesOf(700)));
     Voorlezen &reader = Voorlezen::instance();
