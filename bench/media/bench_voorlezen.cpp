@@ -102,8 +102,10 @@ double speak(Voorlezen &reader, const QString &text)
     heldMs = std::chrono::duration<double, std::milli>(AudioStream::Clock::now() - asked).count();
     if (!spinUntil([&] {
             return AudioStream::isOpen() && AudioStream::instance().lastVoiceFrame() != before;
-        }))
+        })) {
+        std::printf("not heard: %s\n", qPrintable(text));
         return -1;
+    }
     return std::chrono::duration<double, std::milli>(AudioStream::instance().lastVoiceTime()
                                                      - asked)
             .count();
@@ -156,6 +158,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("synthesiser: %s\n", qPrintable(reader.program()));
+    QObject::connect(&reader, &Voorlezen::stilGebleven, [](const QString &text) {
+        std::printf("stayed silent: %s\n", qPrintable(text));
+    });
 
     // Not synthesised yet: the first request for each name, the cache emptied between rounds.
     Figures fresh;

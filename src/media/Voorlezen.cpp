@@ -127,7 +127,7 @@ void Voorlezen::setProgramForTests(const QString &program)
     reader->endJobs();
     reader->m_waiting.clear();
     reader->m_cache.clear();
-    reader->m_silent.clear();
+    reader->m_failures.clear();
     reader->m_aan = true;
     reader->checkAvailability(program);
     Q_EMIT reader->gewijzigd();
@@ -228,7 +228,7 @@ void Voorlezen::request(const QString &text, bool cutOff)
     if (const Sound *sound = m_cache.object(safe)) {
         wanted.sound = sound->frames;
         wanted.ready = true;
-    } else if (m_silent.contains(safe)) {
+    } else if (silent(safe)) {
         wanted.ready = true;
     } else {
         synthesise(safe, true);
@@ -237,9 +237,14 @@ void Voorlezen::request(const QString &text, bool cutOff)
     handOn();
 }
 
+bool Voorlezen::silent(const QString &text) const
+{
+    return m_failures.value(text) >= Tries;
+}
+
 bool Voorlezen::known(const QString &text) const
 {
-    return m_cache.contains(text) || m_silent.contains(text)
+    return m_cache.contains(text) || silent(text)
            || std::any_of(m_jobs.begin(), m_jobs.end(),
                           [&](const Job &job) { return !job.done && job.text == text; });
 }
@@ -341,10 +346,11 @@ void Voorlezen::finished(Job *job)
     std::vector<float> frames = usable ? leesSpraak(output) : std::vector<float>();
     AudioStream::Voice sound;
     if (frames.empty()) {
-        // A text that failed once would fail again: it stays silent for the rest of the run.
-        if (m_silent.size() > 256)
-            m_silent.clear();
-        m_silent.insert(text);
+        // A slow moment may end one try; a text that fails again stays silent for the rest of the
+        // run, so that it does not cost a process and a time limit each time it is asked for.
+        if (m_failures.size() > 256)
+            m_failures.clear();
+        ++m_failures[text];
         Q_EMIT stilGebleven(text);
     } else {
         sound = std::make_shared<const std::vector<float>>(std::move(frames));

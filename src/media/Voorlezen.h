@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +36,8 @@ public:
     static constexpr int LongestText = 200;
     // A process that has not finished by then is ended, and its text stays silent.
     static constexpr int TimeLimitMs = 2000;
+    // A text whose synthesis failed this often is not tried again in this run.
+    static constexpr int Tries = 2;
     // Synthesised ahead side by side; the machine may have no more cores than this.
     static constexpr int Processes = 2;
     // Kept synthesised, in kB of sound: about 12 s of speech, a question's names and the end text
@@ -92,7 +94,7 @@ Q_SIGNALS:
     // text as the synthesiser read it (veiligeTekst).
     void klinkt(const QString &text);
     // A text that will not be heard, as the synthesiser read it: its process failed, hung or gave
-    // no sound. It stays silent for the rest of the run.
+    // no sound. After Tries such failures it is not tried again in this run.
     void stilGebleven(const QString &text);
 
 private:
@@ -129,6 +131,7 @@ private:
     void finished(Job *job);
     void deliver(const QString &text, const AudioStream::Voice &sound);
     void handOn();
+    bool silent(const QString &text) const;
     bool known(const QString &text) const;
 
     QString m_program;
@@ -137,7 +140,7 @@ private:
     bool m_beschikbaar = true;
 
     QCache<QString, Sound> m_cache {CacheKb};
-    QSet<QString> m_silent; // texts whose synthesis failed
+    QHash<QString, int> m_failures; // failed syntheses by text
     std::list<Job> m_jobs;
     QStringList m_waiting; // to synthesise, most urgent first
     std::deque<Request> m_spoken; // to hand to the stream, in order

@@ -557,11 +557,20 @@ void TstVoorlezen::hangingProcessIsEnded()
         QTRY_VERIFY(::kill(pid_t(pid.toInt()), 0) != 0); // gone, and reaped
     QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
 
-    // That text stays silent; speech itself goes on.
+    // Speech itself goes on. The text is tried once more, and after that stays silent.
     QVERIFY(reader.beschikbaar() && reader.aan());
+    for (int attempt = 2; attempt <= Voorlezen::Tries; ++attempt) {
+        reader.zeg(QStringLiteral("appel"));
+        QTRY_COMPARE(read().size(), attempt + 1);
+        for (Toolkit::Timer *limit : reader.findChildren<Toolkit::Timer *>())
+            limit->fire();
+        QTRY_COMPARE(silent.size(), attempt + 1);
+        QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
+    }
     reader.zeg(QStringLiteral("appel"));
     QCOMPARE(reader.findChildren<QProcess *>().size(), 0);
-    QCOMPARE(read().size(), 2);
+    QCOMPARE(read().size(), Voorlezen::Tries + 1);
+    QVERIFY(heard.isEmpty());
 }
 
 void TstVoorlezen::speechIsHeard_data()
