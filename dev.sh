@@ -55,10 +55,8 @@ case "${1:-run}" in
 run)
     install_missing "${build_packages[@]}" "${run_packages[@]}"
     build
-    # The program finds its pictures, sounds and questions beside itself and below the folder
-    # it is started from, so it starts from the folder that holds them.
-    cd build/bin
-    exec ./tumbelo
+    # The program finds its pictures, sounds and questions beside itself, from any folder.
+    exec build/bin/tumbelo
     ;;
 test)
     install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"

@@ -4,7 +4,9 @@
 #   -DCMAKE_CXX_COMPILER=clang++ -DTUMBELO_SANITIZE=ON -DTUMBELO_FUZZ=ON
 option(TUMBELO_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TUMBELO_FUZZ "Build the libFuzzer targets of tests/fuzz and run each as a test (clang)" OFF)
-set(TUMBELO_FUZZ_SECONDS 60 CACHE STRING "How long each fuzz target runs as a test, in seconds")
+# The fuzz tests are repeatable: a fixed seed and a fixed number of inputs per target, from the
+# committed corpus. Open-ended hunting is bench/fuzz.sh's.
+set(TUMBELO_FUZZ_SEED 1 CACHE STRING "The random seed of every fuzz test")
 
 # Runs a command on an X server of its own: add_test(... COMMAND ${TUMBELO_XVFB} [--openbox]
 # [--dbus] -- <command>). See tools/xvfb.py.

@@ -1,3 +1,5 @@
+#include "app/Opdrachtregel.h"
+
 #include "shell/frmIntro.h"
 #include "toolkit/Application.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char *argv[])
 
     Toolkit::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("tumbelo"));
+    if (const std::optional<int> einde = Opdrachtregel::verwerk(app.arguments()))
+        return *einde;
     // The program's end is the goodbye screen's; a window closing on its own never ends it.
     app.setQuitOnLastWindowClosed(false);
 

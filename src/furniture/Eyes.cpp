@@ -16,7 +16,13 @@ constexpr QSize pupilSize {375, 375};
 } // namespace
 
 Eyes::Eyes(Screen &screen, QWidget *fraOgen)
-    : QObject(&screen), pointer([] { return QCursor::pos(); }), m_screen(screen)
+    : QObject(&screen),
+      pointer([] { return QCursor::pos(); }),
+      primaryScreen([] {
+          const QScreen *primary = QGuiApplication::primaryScreen();
+          return primary ? primary->geometry() : QRect(0, 0, 1, 1);
+      }),
+      m_screen(screen)
 {
     // Picture1 takes no clicks: the eyes are decoration only.
     Picture1 = screen.place<Picture>(
@@ -49,9 +55,7 @@ Eyes::Eyes(Screen &screen, QWidget *fraOgen)
 
 void Eyes::setUp()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen ? screen->geometry().size() : QSize(1, 1);
-    model.setUp(lidsPlace, pupilSize, pixels);
+    model.setUp(lidsPlace, pupilSize, primaryScreen());
 }
 
 void Eyes::tmrOgen1_Timer()

@@ -28,8 +28,10 @@ public:
     void tmrOgen1_Timer();
     void tmrOgen2_Timer();
 
-    // Where the pointer is, in screen pixels; tests put their own pointer here.
+    // Where the pointer is, in desktop pixels, and the primary screen's place on the desktop,
+    // read at each set-up. Tests put their own pointer and screen here.
     std::function<QPoint()> pointer;
+    std::function<QRect()> primaryScreen;
 
     Toolkit::Picture *Picture1;
     Toolkit::Picture *imgOgen;

@@ -247,12 +247,17 @@ namespace {
 
 // SDL takes a chunk's length from its header and allocates that much before it reads: a file of
 // a few bytes whose header claims gigabytes would cost gigabytes. Each chunk's length is cut to
-// what the image holds after its header, as SDL reads a chunk cut short anyway.
+// what the image holds after its header, as SDL reads a chunk cut short anyway. SDL also reads a
+// file that begins with "WAVE" and lacks the RIFF header; its chunks follow at once.
 QByteArray chunksInside(QByteArray image)
 {
-    if (image.size() < 12 || !image.startsWith("RIFF") || image.mid(8, 4) != "WAVE")
+    qsizetype at = 0;
+    if (image.size() >= 12 && image.startsWith("RIFF") && image.mid(8, 4) == "WAVE")
+        at = 12;
+    else if (image.startsWith("WAVE"))
+        at = 4;
+    else
         return image;
-    qsizetype at = 12;
     while (at + 8 <= image.size()) {
         const qsizetype room = image.size() - at - 8;
         const quint32 length = qFromLittleEndian<quint32>(image.constData() + at + 4);
@@ -267,8 +272,10 @@ QByteArray chunksInside(QByteArray image)
 
 } // namespace
 
-std::vector<float> AudioStream::decodeWav(const QByteArray &original)
+std::vector<float> AudioStream::decodeWav(const QByteArray &original, bool *cut)
 {
+    if (cut)
+        *cut = false;
     if (original.isEmpty() || original.size() > std::numeric_limits<int>::max())
         return {};
     const QByteArray image = chunksInside(original);
@@ -294,6 +301,8 @@ std::vector<float> AudioStream::decodeWav(const QByteArray &original)
         const quint64 room
                 = quint64(std::numeric_limits<int>::max()) / quint64(std::max(convert.len_mult, 1));
         const Uint32 kept = Uint32(std::min({quint64(bytes), longest, room}));
+        if (cut)
+            *cut = kept < bytes;
         convert.len = int(kept - kept % Uint32(frameBytes));
         std::vector<Uint8> work(size_t(convert.len) * size_t(std::max(convert.len_mult, 1)));
         std::copy(data, data + convert.len, work.begin());

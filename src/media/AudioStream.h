@@ -47,8 +47,9 @@ public:
     static constexpr int LongestEffectSeconds = 10;
 
     // A complete WAV image as stereo float frames at SampleRate, at most LongestEffectSeconds;
-    // empty when it is no WAV SDL can read. Needs no open stream.
-    static std::vector<float> decodeWav(const QByteArray &image);
+    // empty when it is no WAV SDL can read. `cut` tells whether the sound was longer and cut
+    // short. Needs no open stream.
+    static std::vector<float> decodeWav(const QByteArray &image, bool *cut = nullptr);
 
     // Plays decoded frames over the music and returns once they have been heard: one buffer after
     // the callback handed on their last sample, or at the latest their length plus the stall

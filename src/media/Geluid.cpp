@@ -2,13 +2,24 @@
 
 #include "AudioStream.h"
 
+#include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 
 #include <QFile>
+#include <QSet>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Geluid {
 
 namespace {
+
+// An effect is some tens of kilobytes; a larger file is no effect of ours. The tunes have the
+// same limit.
+constexpr qint64 GrootsteGeluid = 4 * 1024 * 1024;
 
 std::function<void(const QByteArray &)> &testPlayer()
 {
@@ -16,13 +27,40 @@ std::function<void(const QByteArray &)> &testPlayer()
     return player;
 }
 
+void zwijg(const QString &pad, const QString &waarom)
+{
+    Toolkit::logError(Toolkit::Error(pad, waarom + QStringLiteral("; dit geluid blijft stil")));
+}
+
 } // namespace
 
 QByteArray LeesGeluid(const QString &naam)
 {
-    QFile file(Mappen::effect(naam));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString pad = Mappen::effect(naam);
+    // Opened without waiting, so that a pipe or a device under the sound's name cannot hold the
+    // screen; only a regular file is read.
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return {};
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    struct stat info
+    {
+    };
+    if (fstat(fd, &info) != 0)
+        return {};
+    if (!S_ISREG(info.st_mode)) {
+        zwijg(pad, QStringLiteral("dit is geen gewoon bestand"));
+        return {};
+    }
+    if (info.st_size > GrootsteGeluid) {
+        zwijg(pad, QStringLiteral("dit bestand is groter dan 4 MiB"));
+        return {};
+    }
+
     QByteArray image;
     char block[1024];
     for (;;) {
@@ -31,6 +69,11 @@ QByteArray LeesGeluid(const QString &naam)
             return {};
         if (n == 0)
             break;
+        // A file that grows while it is read stops at the limit all the same.
+        if (image.size() + n > GrootsteGeluid) {
+            zwijg(pad, QStringLiteral("dit bestand is groter dan 4 MiB"));
+            return {};
+        }
         image.append(block, n);
     }
     return image;
@@ -43,9 +86,25 @@ void SpeelGeluid(const QByteArray &image)
         return;
     }
     // An image that is no playable WAV returns at once, without opening the stream for it.
-    const std::vector<float> frames = Media::AudioStream::decodeWav(image);
+    const std::vector<float> frames = klankVan(image);
     if (!frames.empty())
         Media::AudioStream::instance().playEffect(frames);
+}
+
+std::vector<float> klankVan(const QByteArray &image)
+{
+    bool afgekapt = false;
+    std::vector<float> frames = Media::AudioStream::decodeWav(image, &afgekapt);
+    // Each answer plays its sound again: one line per sound is enough.
+    static QSet<size_t> gemeld;
+    if (afgekapt && !gemeld.contains(qHash(image))) {
+        gemeld.insert(qHash(image));
+        std::fprintf(
+                stderr, "tumbelo: een geluid duurt langer dan %d s en wordt na %d s afgekapt\n",
+                Media::AudioStream::LongestEffectSeconds, Media::AudioStream::LongestEffectSeconds);
+        std::fflush(stderr);
+    }
+    return frames;
 }
 
 void setPlayerForTests(std::function<void(const QByteArray &)> player)

@@ -1,8 +1,10 @@
-// The whole program on broken asset folders. Each row copies the real assets to a folder of its
-// own, breaks one thing there, and plays the program through as a child would: the start
-// sequence with a typed name, exercise 1 and exercise 2 each with the help window and a series of
-// ten, then the goodbye screen. Dialogs are answered and timer ticks fired by the test; the fault
-// must come as its clear message, or the program must play on silently, and always reach the end.
+// The whole program on broken asset folders, and started from other folders. Each row copies the
+// real assets to a folder of its own, breaks one thing there or lays question sets elsewhere, and
+// plays the program through as a child would: the start sequence with a typed name, exercise 1
+// and exercise 2 each with the help window and a series of ten, then the goodbye screen. Dialogs
+// are answered and timer ticks fired by the test; the fault must come as its clear message, or
+// the program must play on silently, and always reach the end.
+#include "app/Opdrachtregel.h"
 #include "exercises/logic/Reeks.h"
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -97,6 +100,67 @@ QByteArray elkeRegel(const QByteArray &regel)
     return herhaald(regel + "\r\n", 23 * (regel.size() + 2));
 }
 
+// The program's Beeld, Geluid and Data copied to `naar`.
+void kopieerAssets(const QString &naar)
+{
+    for (const char *map : {"Beeld", "Geluid", "Data"}) {
+        const QString van = QStringLiteral(TUMBELO_ASSETS_DIR "/") + QLatin1String(map);
+        QDirIterator it(van, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString bron = it.next();
+            const QString doel
+                    = naar + QLatin1Char('/') + QLatin1String(map) + bron.mid(van.size());
+            QDir().mkpath(QFileInfo(doel).path());
+            // Written plainly: QFile::copy syncs every file to the disk, which takes longer than
+            // the whole row.
+            QFile in(bron), uit(doel);
+            QVERIFY(in.open(QIODevice::ReadOnly) && uit.open(QIODevice::WriteOnly));
+            QCOMPARE(uit.write(in.readAll()), in.size());
+        }
+    }
+}
+
+void schrijf(const QString &pad, const QByteArray &inhoud)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(pad).path()));
+    QFile bestand(pad);
+    QVERIFY(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(bestand.write(inhoud), inhoud.size());
+}
+
+// A question set at `map` whose questions are named "<naam>1" to "<naam>23" and whose pictures,
+// Beeld/Eigen/e0.png to e3.png, are its own. `bestanden` says which files it holds: "1", "2",
+// "12". With `linkUit`, e2.png is a link to `buiten`, a picture outside the set.
+void maakVragenset(const QString &map, const QString &bestanden, const QByteArray &naam,
+                   const QString &buiten = {})
+{
+    QImage beeld(8, 8, QImage::Format_RGB32);
+    for (int i = 0; i < 4; ++i) {
+        const QString pad = map + QStringLiteral("/Beeld/Eigen/e%1.png").arg(i);
+        QVERIFY(QDir().mkpath(QFileInfo(pad).path()));
+        if (i == 2 && !buiten.isEmpty()) {
+            QVERIFY(QFile::link(buiten, pad));
+            continue;
+        }
+        beeld.fill(QColor::fromHsv(90 * i, 255, 255));
+        QVERIFY(beeld.save(pad, "PNG"));
+    }
+    QByteArray een, twee;
+    for (int r = 1; r <= 23; ++r) {
+        const QByteArray vraag = naam + QByteArray::number(r);
+        een += "\\Beeld\\Eigen\\e" + QByteArray::number(r % 4) + ".png|" + vraag + "|peer|" + vraag
+               + "|kiwi|banaan\r\n";
+        twee += vraag
+                + "|\\Beeld\\Eigen\\e0.png|\\Beeld\\Eigen\\e1.png|\\Beeld\\Eigen\\e2.png|"
+                  "\\Beeld\\Eigen\\e3.png|"
+                + QByteArray::number(r % 4 + 1) + "\r\n";
+    }
+    if (bestanden.contains(QLatin1Char('1')))
+        schrijf(map + QStringLiteral("/Data/tumbelo1.txt"), een);
+    if (bestanden.contains(QLatin1Char('2')))
+        schrijf(map + QStringLiteral("/Data/tumbelo2.txt"), twee);
+}
+
 } // namespace
 
 // How a row breaks its file (or files: the name may hold a wildcard).
@@ -118,8 +182,12 @@ private Q_SLOTS:
     void cleanup();
     void kapotteMap_data();
     void kapotteMap();
+    void andereMappen_data();
+    void andereMappen();
 
 private:
+    // The start, both exercises and the end; returns what went to standard error meanwhile.
+    QString speelDoor(const QString &map);
     void breek(const QString &naam, Breuk breuk, const QByteArray &inhoud);
     void startVolgorde();
     void oefening(int nummer);
@@ -135,6 +203,8 @@ private:
     int m_beantwoord[3] = {};
     int m_geluiden = 0;
     int m_stilleGeluiden = 0;
+    QStringList m_vragen[3]; // per exercise, the right answer of every question asked
+    QTemporaryDir m_thuis; // the user's data folder, without a question set of its own
 };
 
 void TstBrokenAssets::initTestCase()
@@ -161,10 +231,13 @@ void TstBrokenAssets::initTestCase()
     };
     Toolkit::setDialogAnswers(antwoorden);
     Toolkit::setEndHandler([this] { ++m_einden; });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_thuis.path()));
 }
 
 void TstBrokenAssets::cleanup()
 {
+    Mappen::setVragenMap({});
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_thuis.path()));
     Geluid::setPlayerForTests({});
     Media::Synth::setSoundFontsForTests(std::nullopt);
     Media::AudioStream::shutdown();
@@ -257,20 +330,9 @@ void TstBrokenAssets::kapotteMap()
 
     m_map = std::make_unique<QTemporaryDir>();
     QVERIFY(m_map->isValid());
-    for (const char *map : {"Beeld", "Geluid", "Data"}) {
-        const QString van = QStringLiteral(TUMBELO_ASSETS_DIR "/") + QLatin1String(map);
-        QDirIterator it(van, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString bron = it.next();
-            const QString doel = m_map->filePath(QLatin1String(map) + bron.mid(van.size()));
-            QDir().mkpath(QFileInfo(doel).path());
-            // Written plainly: QFile::copy syncs every file to the disk, which takes longer than
-            // the whole row.
-            QFile in(bron), uit(doel);
-            QVERIFY(in.open(QIODevice::ReadOnly) && uit.open(QIODevice::WriteOnly));
-            QCOMPARE(uit.write(in.readAll()), in.size());
-        }
-    }
+    kopieerAssets(m_map->path());
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QFile::link(QStringLiteral(TUMBELO_ASSETS_DIR "/Beeld/Fruit/appel.png"),
                         m_map->filePath(QStringLiteral("Beeld/Fruit/buiten.png"))));
     if (!bestand.isEmpty())
@@ -282,9 +344,6 @@ void TstBrokenAssets::kapotteMap()
     QDir::setCurrent(m_map->path());
     Toolkit::seedForTests(2718);
 
-    m_meldingen.clear();
-    m_einden = m_eindVragen = m_geluiden = m_stilleGeluiden = 0;
-    std::fill(std::begin(m_beantwoord), std::end(m_beantwoord), 0);
     if (echtGeluid) {
         Geluid::setPlayerForTests({});
     } else {
@@ -296,21 +355,7 @@ void TstBrokenAssets::kapotteMap()
         });
     }
 
-    QString fouten;
-    {
-        StandardError uit(m_map->filePath(QStringLiteral("stderr.txt")));
-        const std::function<void()> stappen[]
-                = {[this] { startVolgorde(); }, [this] { oefening(1); }, [this] { oefening(2); },
-                   [this] {
-                       einde();
-                   }};
-        for (const auto &stap : stappen) {
-            stap();
-            if (QTest::currentTestFailed())
-                break;
-        }
-        fouten = uit.release();
-    }
+    const QString fouten = speelDoor(m_map->path());
     if (QTest::currentTestFailed())
         return;
 
@@ -348,6 +393,158 @@ void TstBrokenAssets::kapotteMap()
         QVERIFY(m_geluiden > 0);
         QCOMPARE(m_stilleGeluiden, 0);
     }
+}
+
+QString TstBrokenAssets::speelDoor(const QString &map)
+{
+    m_meldingen.clear();
+    m_einden = m_eindVragen = m_geluiden = m_stilleGeluiden = 0;
+    std::fill(std::begin(m_beantwoord), std::end(m_beantwoord), 0);
+    for (QStringList &vragen : m_vragen)
+        vragen.clear();
+
+    StandardError uit(map + QStringLiteral("/stderr.txt"));
+    const std::function<void()> stappen[]
+            = {[this] { startVolgorde(); }, [this] { oefening(1); }, [this] { oefening(2); },
+               [this] {
+                   einde();
+               }};
+    for (const auto &stap : stappen) {
+        stap();
+        if (QTest::currentTestFailed())
+            break;
+    }
+    return uit.release();
+}
+
+// Started from another folder than the program's, with question sets in other places: the
+// question set given with --vragen, the current directory, the user's own set, in that order, and
+// the program's own last, each file on its own. A set's pictures are its own; one that leads out
+// of the set is refused.
+void TstBrokenAssets::andereMappen_data()
+{
+    // Which question files each place holds ("1", "2", "12", "" for none); "-" for no --vragen.
+    QTest::addColumn<QString>("gedeeld"); // the set given with --vragen
+    QTest::addColumn<QString>("elders"); // the current directory
+    QTest::addColumn<QString>("thuis"); // the user's own set
+    QTest::addColumn<bool>("linkUit"); // the --vragen set's e2.png links out of it
+    // Whose questions each exercise asked: a place above, or "prog" for the program's own.
+    QTest::addColumn<QString>("bron1");
+    QTest::addColumn<QString>("bron2");
+    QTest::addColumn<int>("afgebroken");
+    QTest::addColumn<QString>("melding");
+
+    const QString geen;
+    QTest::addRow("uit_een_lege_map") << "-"
+                                      << ""
+                                      << "" << false << "prog"
+                                      << "prog" << 0 << geen;
+    QTest::addRow("uit_een_map_met_eigen_tumbelo1") << "-"
+                                                    << "1"
+                                                    << "" << false << "elders"
+                                                    << "prog" << 0 << geen;
+    QTest::addRow("vragenset_op_een_andere_map") << "12"
+                                                 << ""
+                                                 << "" << false << "gedeeld"
+                                                 << "gedeeld" << 0 << geen;
+    QTest::addRow("vragenset_met_alleen_tumbelo2") << "2"
+                                                   << "1"
+                                                   << "" << false << "elders"
+                                                   << "gedeeld" << 0 << geen;
+    QTest::addRow("eigen_set_van_de_gebruiker") << "-"
+                                                << ""
+                                                << "12" << false << "thuis"
+                                                << "thuis" << 0 << geen;
+    QTest::addRow("startmap_voor_eigen_set") << "-"
+                                             << "1"
+                                             << "12" << false << "elders"
+                                             << "thuis" << 0 << geen;
+    QTest::addRow("vragenset_voor_alles") << "12"
+                                          << "12"
+                                          << "12" << false << "gedeeld"
+                                          << "gedeeld" << 0 << geen;
+    QTest::addRow("vragenset_met_afbeelding_via_link_naar_buiten")
+            << "2"
+            << ""
+            << "" << true << "prog"
+            << "gedeeld" << 2
+            << "gedeeld/Data/tumbelo2\\.txt.*ligt buiten de map van het programma";
+}
+
+void TstBrokenAssets::andereMappen()
+{
+    QFETCH(QString, gedeeld);
+    QFETCH(QString, elders);
+    QFETCH(QString, thuis);
+    QFETCH(bool, linkUit);
+    QFETCH(QString, bron1);
+    QFETCH(QString, bron2);
+    QFETCH(int, afgebroken);
+    QFETCH(QString, melding);
+
+    m_map = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_map->isValid());
+    const auto plaats = [this](const QString &naam) {
+        return m_map->filePath(naam);
+    };
+    kopieerAssets(plaats(QStringLiteral("prog")));
+    // A picture outside every set and outside the program's folder.
+    QVERIFY(QFile::copy(QStringLiteral(TUMBELO_ASSETS_DIR "/Beeld/Fruit/appel.png"),
+                        plaats(QStringLiteral("geheim.png"))));
+    if (gedeeld != QLatin1String("-"))
+        maakVragenset(plaats(QStringLiteral("gedeeld")), gedeeld, "gedeeld",
+                      linkUit ? plaats(QStringLiteral("geheim.png")) : QString());
+    QVERIFY(QDir().mkpath(plaats(QStringLiteral("elders"))));
+    maakVragenset(plaats(QStringLiteral("elders")), elders, "elders");
+    maakVragenset(plaats(QStringLiteral("thuis/tumbelo")), thuis, "thuis");
+    if (QTest::currentTestFailed())
+        return;
+
+    Toolkit::setApplicationFolder(plaats(QStringLiteral("prog")));
+    QDir::setCurrent(plaats(QStringLiteral("elders")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(plaats(QStringLiteral("thuis"))));
+    QStringList argumenten {QStringLiteral("tumbelo")};
+    if (gedeeld != QLatin1String("-"))
+        argumenten << QStringLiteral("--vragen") << QStringLiteral("../gedeeld");
+    QVERIFY(!Opdrachtregel::verwerk(argumenten));
+    Toolkit::seedForTests(2718);
+    Geluid::setPlayerForTests([this](const QByteArray &) { ++m_geluiden; });
+
+    const QString fouten = speelDoor(m_map->path());
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(m_einden, 1);
+    QCOMPARE(m_eindVragen, afgebroken ? 1 : 2);
+    for (int nummer : {1, 2}) {
+        if (nummer == afgebroken) {
+            QVERIFY(m_beantwoord[nummer] < 10);
+            continue;
+        }
+        QCOMPARE(m_beantwoord[nummer], 10);
+        // The shipped questions name fruit; a set's carry its place's name.
+        const QString bron = nummer == 1 ? bron1 : bron2;
+        for (const QString &vraag : std::as_const(m_vragen[nummer])) {
+            const QString van
+                    = vraag.startsWith(QLatin1String("gedeeld"))  ? QStringLiteral("gedeeld")
+                      : vraag.startsWith(QLatin1String("elders")) ? QStringLiteral("elders")
+                      : vraag.startsWith(QLatin1String("thuis"))  ? QStringLiteral("thuis")
+                                                                  : QStringLiteral("prog");
+            QVERIFY2(van == bron, qPrintable(QStringLiteral("%1: \"%2\"").arg(nummer).arg(vraag)));
+        }
+    }
+    if (melding.isEmpty()) {
+        QVERIFY2(m_meldingen.isEmpty(), qPrintable(m_meldingen.join(QLatin1String("\n---\n"))));
+    } else {
+        QCOMPARE(m_meldingen.size(), 1);
+        const QRegularExpression verwacht(melding, QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(verwacht.match(m_meldingen.first()).hasMatch(), qPrintable(m_meldingen.first()));
+    }
+
+    // The music: the start tune from the program's folder, as nothing else holds one.
+    QCOMPARE(Media::AudioStream::instance().synth().fileName(),
+             plaats(QStringLiteral("prog/Geluid/cooleys.mid")));
+    QVERIFY2(!fouten.contains(QStringLiteral("deuntje")), qPrintable(fouten));
 }
 
 void TstBrokenAssets::breek(const QString &naam, Breuk breuk, const QByteArray &inhoud)
@@ -445,6 +642,10 @@ void TstBrokenAssets::oefening(int nummer)
             juist = qobject_cast<frmTumbelo2 *>(scherm.data())->txtAntwoord.toInt() - 1;
         }
         QVERIFY(juist >= 0 && juist < 4);
+        if (auto *een = qobject_cast<frmTumbelo1 *>(scherm.data()))
+            m_vragen[nummer] << een->lblOplossing->text();
+        else
+            m_vragen[nummer] << qobject_cast<frmTumbelo2 *>(scherm.data())->lblAntwoord->text();
         QTest::mouseClick(scherm->imgAntwoord[juist], Qt::LeftButton);
         ++m_beantwoord[nummer];
         if (vraag < 10 && scherm && scherm->cmdVolgende->isVisible())

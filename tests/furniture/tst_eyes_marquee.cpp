@@ -17,7 +17,7 @@ private Q_SLOTS:
     void marquee();
 };
 
-static EyeModel designedEyes(QSizeF screen = {1920, 1080})
+static EyeModel designedEyes(QRectF screen = {0, 0, 1920, 1080})
 {
     EyeModel eyes;
     eyes.setUp(QRectF(0, 0, 1455, 735), QSizeF(375, 375), screen);
@@ -88,7 +88,7 @@ void TstEyesMarquee::setUpDuringABlinkLetsItFinish()
     for (int i = 0; i < 4; ++i) // 1, 2, 3, then back down to 2
         eyes.blink();
     QCOMPARE(eyes.OogBeeld, short(2));
-    eyes.setUp(QRectF(0, 0, 1455, 735), QSizeF(375, 375), QSizeF(1920, 1080));
+    eyes.setUp(QRectF(0, 0, 1455, 735), QSizeF(375, 375), QRectF(0, 0, 1920, 1080));
     QList<int> pictures;
     for (int i = 0; i < 4; ++i)
         pictures << eyes.blink().picture;

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void everyLandscapeAndNoOther();
     void marqueeOnTheTitleBar();
     void eyesFollowAndBlinkWhileHidden();
+    void eyesMeasureFromThePrimaryScreen_data();
+    void eyesMeasureFromThePrimaryScreen();
     void musicChooser();
     void settingsPanelFreezesAndRestarts();
     void leavingClosesEveryHelpWindow();
@@ -168,6 +170,52 @@ void TstFurnitureScreens::eyesFollowAndBlinkWhileHidden()
 
     screen->cmdStarten_Click();
     QVERIFY(screen->fraOgen->isVisibleTo(screen));
+}
+
+void TstFurnitureScreens::eyesMeasureFromThePrimaryScreen_data()
+{
+    QTest::addColumn<QRect>("primary"); // on the desktop
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QPoint>("left"); // Pupil(0)'s top left, in twips
+    QTest::addColumn<QPoint>("right");
+
+    const QPoint restLeft(93, 63), restRight(760, 63); // 92.5, 62.5 rounded
+    const QPoint middleLeft(206, 176), middleRight(874, 176); // 206.25, 873.75, 176.25
+    QTest::addRow("one screen, its corner")
+            << QRect(0, 0, 1920, 1080) << QPoint(0, 0) << restLeft << restRight;
+    QTest::addRow("one screen, its middle")
+            << QRect(0, 0, 1920, 1080) << QPoint(960, 540) << middleLeft << middleRight;
+    QTest::addRow("primary right of another, its corner")
+            << QRect(1280, 0, 1920, 1080) << QPoint(1280, 0) << restLeft << restRight;
+    QTest::addRow("primary right of another, its middle")
+            << QRect(1280, 0, 1920, 1080) << QPoint(2240, 540) << middleLeft << middleRight;
+    QTest::addRow("primary below another, its middle")
+            << QRect(0, 1024, 1920, 1080) << QPoint(960, 1564) << middleLeft << middleRight;
+    // On the other screen the pupils go past their travel, the way they look: 227.5 * -640 / 1920.
+    QTest::addRow("pointer on the screen left of the primary")
+            << QRect(1280, 0, 1920, 1080) << QPoint(640, 540) << QPoint(17, 176)
+            << QPoint(684, 176);
+}
+
+void TstFurnitureScreens::eyesMeasureFromThePrimaryScreen()
+{
+    QFETCH(QRect, primary);
+    QFETCH(QPoint, pointer);
+    QFETCH(QPoint, left);
+    QFETCH(QPoint, right);
+
+    frmTumbelo1 *screen = open<frmTumbelo1>();
+    Eyes *eyes = screen->ogen;
+    eyes->primaryScreen = [primary] {
+        return primary;
+    };
+    eyes->pointer = [pointer] {
+        return pointer;
+    };
+    eyes->setUp(); // the screens are read at each set-up
+    eyes->tmrOgen1->fire();
+    QCOMPARE(screen->twipsOf(eyes->Pupil[0]).topLeft(), left);
+    QCOMPARE(screen->twipsOf(eyes->Pupil[1]).topLeft(), right);
 }
 
 void TstFurnitureScreens::musicChooser()

@@ -14,6 +14,101 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Standard error written to a file while it lives; what was written is handed back and shown.
+class StandardError
+{
+public:
+    StandardError() : m_file(QDir::temp().filePath(QStringLiteral("tst_geluid_stderr.txt")))
+    {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int fd
+                = ::open(QFile::encodeName(m_file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (m_saved < 0 || fd < 0)
+            qFatal("cannot hold standard error");
+        dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StandardError() { release(); }
+
+    QStringList release()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+            QFile file(m_file);
+            if (file.open(QIODevice::ReadOnly))
+                m_text = file.readAll();
+            file.remove();
+            std::fwrite(m_text.constData(), 1, size_t(m_text.size()), stderr);
+        }
+        return QString::fromUtf8(m_text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QString m_file;
+    int m_saved = -1;
+    QByteArray m_text;
+};
+
+// The largest block SDL is asked for while it is installed: what a header can make it allocate.
+class LargestAllocation
+{
+public:
+    LargestAllocation()
+    {
+        SDL_GetMemoryFunctions(&s_malloc, &s_calloc, &s_realloc, &s_free);
+        s_largest = 0;
+        SDL_SetMemoryFunctions(&counted_malloc, &counted_calloc, &counted_realloc, s_free);
+    }
+    ~LargestAllocation() { SDL_SetMemoryFunctions(s_malloc, s_calloc, s_realloc, s_free); }
+
+    size_t bytes() const { return s_largest; }
+
+private:
+    static void note(size_t n)
+    {
+        size_t seen = s_largest;
+        while (n > seen && !s_largest.compare_exchange_weak(seen, n)) { }
+    }
+    static void *counted_malloc(size_t n)
+    {
+        note(n);
+        return s_malloc(n);
+    }
+    static void *counted_calloc(size_t count, size_t n)
+    {
+        note(count * n);
+        return s_calloc(count, n);
+    }
+    static void *counted_realloc(void *p, size_t n)
+    {
+        note(n);
+        return s_realloc(p, n);
+    }
+
+    static inline SDL_malloc_func s_malloc = nullptr;
+    static inline SDL_calloc_func s_calloc = nullptr;
+    static inline SDL_realloc_func s_realloc = nullptr;
+    static inline SDL_free_func s_free = nullptr;
+    static inline std::atomic<size_t> s_largest {0};
+};
+
+} // namespace
+
 class TstGeluid : public QObject
 {
     Q_OBJECT
@@ -26,11 +121,14 @@ private Q_SLOTS:
     void leesGeluid();
     void leesGeluidMissing_data();
     void leesGeluidMissing();
+    void leesGeluidRefuses_data();
+    void leesGeluidRefuses();
 
     void invalidImages_data();
     void invalidImages();
     void decodeBounds_data();
     void decodeBounds();
+    void cutAtTheLongestSaysSoOnce();
     void playsUntilHeardAndHandlesNoEvents_data();
     void playsUntilHeardAndHandlesNoEvents();
     void stalledDeviceDoesNotHang();
@@ -59,6 +157,7 @@ void TstGeluid::leesGeluid_data()
     QTest::newRow("shorter than a block") << 700;
     QTest::newRow("exactly two blocks") << 2048;
     QTest::newRow("two blocks and a part") << 3000;
+    QTest::newRow("4 MiB, the largest read") << 4 * 1024 * 1024;
     QTest::newRow("a real WAV") << -1;
 }
 
@@ -99,6 +198,44 @@ void TstGeluid::leesGeluidMissing()
     QVERIFY(!QFile::exists(folder + QStringLiteral("/Geluid/goed.wav")));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     Toolkit::setApplicationFolder(m_app.path());
+}
+
+void TstGeluid::leesGeluidRefuses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("larger than 4 MiB") << "large";
+    // Opening a pipe for reading waits for a writer: the screen would hang at its set-up.
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a folder") << "folder";
+}
+
+// No sound, and one line on standard error that names the file.
+void TstGeluid::leesGeluidRefuses()
+{
+    QFETCH(QString, kind);
+    const QString path = m_app.path() + QStringLiteral("/Geluid/fout.wav");
+    if (kind == QLatin1String("large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(Fixtures::tone(100)) > 0);
+        QVERIFY(file.resize(4 * 1024 * 1024 + 1));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(QDir().mkpath(path));
+    }
+    const auto remove = qScopeGuard([&] {
+        QFile::remove(path);
+        QDir().rmdir(path);
+    });
+
+    StandardError err;
+    const QByteArray image = Geluid::LeesGeluid(QStringLiteral("fout.wav"));
+    const QStringList lines = err.release();
+    QCOMPARE(image, QByteArray());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("tumbelo: ") + path),
+             qPrintable(lines.first()));
 }
 
 void TstGeluid::invalidImages_data()
@@ -148,8 +285,16 @@ void TstGeluid::decodeBounds_data()
     hugeData[42] = 0;
     hugeData[43] = char(0xc0); // the data chunk claims 3 GiB
 
+    // 105 samples at 8000 Hz after a bare "WAVEfmt ", with a data chunk that claims 3 GiB.
+    const QByteArray noRiff = QByteArray::fromBase64("V0FWRWZtdCAQAAAAAQABAEAfAABAHwAAAQAIAGRhdGEAA"
+                                                     "ADAqKioqKioqKhYWFhYWFhYWKioqKioqKioWFhYWFh"
+                                                     "YWFioqKioqKioqFhYWFhYWFhYqKioqKioqKhYWFhYWFhY"
+                                                     "WAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+                                                     "AAOgAAAAAAAAAA");
+
     // Cut to the longest effect, not refused.
     QTest::newRow("data chunk claims 3 GiB") << hugeData << 100 * 441 / 10;
+    QTest::newRow("no RIFF header, data chunk claims 3 GiB") << noRiff << 105 * 44100 / 8000;
     QTest::newRow("12 s at 8000 Hz")
             << Fixtures::wav(std::vector<qint16>(12 * 8000), 1, 8000) << longest;
     QTest::newRow("5 hours at 1 Hz")
@@ -162,9 +307,34 @@ void TstGeluid::decodeBounds()
 {
     QFETCH(QByteArray, image);
     QFETCH(int, frames);
-    const auto decoded = int(Media::AudioStream::decodeWav(image).size() / 2);
+    int decoded = 0;
+    size_t largest = 0;
+    {
+        const LargestAllocation allocation;
+        decoded = int(Media::AudioStream::decodeWav(image).size() / 2);
+        largest = allocation.bytes();
+    }
     // Resampling may round a few frames either way.
     QVERIFY2(qAbs(decoded - frames) <= 64, qPrintable(QString::number(decoded)));
+    // What SDL reads is no larger than the file; its conversion works in our own buffer.
+    QVERIFY2(largest <= size_t(image.size()) + 64 * 1024, qPrintable(QString::number(largest)));
+}
+
+void TstGeluid::cutAtTheLongestSaysSoOnce()
+{
+    const QByteArray longSound = Fixtures::wav(std::vector<qint16>(11 * 8000, 100), 1, 8000);
+    const QByteArray otherLong = Fixtures::wav(std::vector<qint16>(11 * 8000, 200), 1, 8000);
+    const QByteArray shortSound = Fixtures::wav(std::vector<qint16>(9 * 8000), 1, 8000);
+
+    StandardError err;
+    Geluid::klankVan(shortSound);
+    Geluid::klankVan(longSound);
+    Geluid::klankVan(longSound); // the next answer plays it again
+    Geluid::klankVan(otherLong);
+    const QStringList lines = err.release();
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines)
+        QVERIFY2(line.contains(QStringLiteral("10 s")), qPrintable(line));
 }
 
 void TstGeluid::playsUntilHeardAndHandlesNoEvents_data()

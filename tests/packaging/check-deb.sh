@@ -1,7 +1,7 @@
 #!/bin/sh
 # Packs a built tree with CPack and checks the .deb: the program, its assets in the data folder,
-# the desktop entry, the AppStream data, the icons, its dependencies, and that the entry's
-# working folder is the data folder compiled into the program.
+# the desktop entry, the AppStream data, the icons, its dependencies, that the program looks for
+# its data in the data folder, and that the entry leaves the working folder alone.
 #
 #   check-deb.sh <build folder> <install prefix> <scratch folder>
 set -eu
@@ -61,10 +61,11 @@ case "$depends" in
 *espeak*) fail "Depends holds espeak-ng, which the program can do without: $depends" ;;
 esac
 
-# The menu starts the program in its data folder, the folder the program reads its pictures from.
 dpkg-deb --extract "$deb" "$work/root"
-path=$(sed -n 's/^Path=//p' "$work/root$prefix/share/applications/tumbelo.desktop")
-[ "$path" = "$data" ] || fail "the menu entry starts in \"$path\", not in $data"
+# The program finds its own files wherever it starts; a working folder set by the menu entry
+# would hide the user's own question set behind the shipped one.
+! grep -q '^Path=' "$work/root$prefix/share/applications/tumbelo.desktop" \
+    || fail "the menu entry sets a working folder"
 # Qt keeps the literal as UTF-16.
 strings -a -e l "$work/root$prefix/bin/tumbelo" | grep -qxF "$data" \
     || fail "the program does not look for its data in $data"

@@ -31,6 +31,11 @@ private Q_SLOTS:
     void questionPicture();
     void questionPictureEscapes_data();
     void questionPictureEscapes();
+    void questionLookupOrder_data();
+    void questionLookupOrder();
+    void questionFoldersOnce();
+    void setPicture_data();
+    void setPicture();
 
     void randomRangeAndRepeatability();
 
@@ -39,6 +44,8 @@ private:
     QString m_app;
     QString m_cwd;
     QString m_oldCwd;
+    QByteArray m_oldDataHome;
+    QTemporaryDir m_dataHome;
 };
 
 static void touch(const QString &path)
@@ -57,6 +64,10 @@ void TstToolkitCore::initTestCase()
     touch(m_app + QStringLiteral("/Beeld/Fruit/appel.png"));
     touch(m_app + QStringLiteral("/Geluid/goed.wav"));
     touch(m_app + QStringLiteral("/Data/Help.txt"));
+    touch(m_app + QStringLiteral("/Data/tumbelo1.txt"));
+    touch(m_app + QStringLiteral("/Data/tumbelo2.txt"));
+    touch(m_app + QStringLiteral("/Geluid/cooleys.mid"));
+    touch(m_app + QStringLiteral("/Geluid/wilucome.mid"));
     touch(m_cwd + QStringLiteral("/Geluid/cooleys.mid"));
     touch(m_cwd + QStringLiteral("/Data/tumbelo1.txt"));
     touch(m_root.path() + QStringLiteral("/geheim.png"));
@@ -65,11 +76,18 @@ void TstToolkitCore::initTestCase()
     setApplicationFolder(m_app + QStringLiteral("/"));
     m_oldCwd = QDir::currentPath();
     QDir::setCurrent(m_cwd);
+    // The user's own question set, empty: the machine's own must not count.
+    m_oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
 }
 
 void TstToolkitCore::cleanupTestCase()
 {
     QDir::setCurrent(m_oldCwd);
+    if (m_oldDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_oldDataHome);
 }
 
 void TstToolkitCore::fitScale_data()
@@ -139,6 +157,12 @@ void TstToolkitCore::assetTable_data()
             << cwd + QStringLiteral("/Geluid/cooleys.mid");
     QTest::addRow("questions below the current directory")
             << Mappen::vragen(1) << cwd + QStringLiteral("/Data/tumbelo1.txt");
+    // Started from a folder without them: the program's own.
+    QTest::addRow("tune missing below the current directory")
+            << Mappen::deuntje(QStringLiteral("wilucome.mid"))
+            << app + QStringLiteral("/Geluid/wilucome.mid");
+    QTest::addRow("questions missing below the current directory")
+            << Mappen::vragen(2) << app + QStringLiteral("/Data/tumbelo2.txt");
     QTest::addRow("letter case differs") << Mappen::beeld(QStringLiteral("FRUIT.GIF"))
                                          << app + QStringLiteral("/Beeld/fruit.gif");
     QTest::addRow("missing file keeps its name") << Mappen::deuntje(QStringLiteral("weg.mid"))
@@ -193,6 +217,192 @@ void TstToolkitCore::questionPictureEscapes()
         QCOMPARE(error.file(), QStringLiteral("tumbelo2.txt"));
         QCOMPARE(error.line(), 7);
         QVERIFY(error.message().contains(field));
+    }
+}
+
+// Four places that may hold a question set, each a folder of its own. A holder is a place's name,
+// or "place:path" for a file elsewhere than Data/tumbeloN.txt; a path ending in "/" is a folder.
+void TstToolkitCore::questionLookupOrder_data()
+{
+    QTest::addColumn<QString>("given"); // --vragen: a place, "missing" for a folder that is not
+                                        // there, empty for none
+    QTest::addColumn<QStringList>("holders1");
+    QTest::addColumn<QStringList>("holders2");
+    QTest::addColumn<QString>("found1"); // the place that gives tumbelo1.txt, empty for none
+    QTest::addColumn<QString>("found2");
+
+    const QString none;
+    const QStringList all {"given", "cwd", "own", "app"};
+    QTest::addRow("only the program's")
+            << none << QStringList {"app"} << QStringList {"app"} << "app"
+            << "app";
+    QTest::addRow("current directory first")
+            << none << QStringList {"cwd", "app"} << QStringList {"cwd", "app"} << "cwd"
+            << "cwd";
+    QTest::addRow("each file on its own")
+            << none << QStringList {"cwd", "app"} << QStringList {"app"} << "cwd"
+            << "app";
+    QTest::addRow("user's own set before the program's")
+            << none << QStringList {"own", "app"} << QStringList {"app"} << "own"
+            << "app";
+    QTest::addRow("current directory before the user's set")
+            << none << QStringList {"cwd", "own", "app"} << QStringList {"own", "app"} << "cwd"
+            << "own";
+    QTest::addRow("given set before all") << "given" << all << all << "given"
+                                          << "given";
+    QTest::addRow("given set holding only exercise 2")
+            << "given" << QStringList {"own", "app"} << all << "own"
+            << "given";
+    QTest::addRow("given set without Data")
+            << "given" << QStringList {"cwd", "app"} << QStringList {"app"} << "cwd"
+            << "app";
+    QTest::addRow("given folder missing")
+            << "missing" << QStringList {"app"} << QStringList {"app"} << "app"
+            << "app";
+    QTest::addRow("other letter case")
+            << none << QStringList {"cwd:data/TUMBELO1.TXT", "app"} << QStringList {"app"} << "cwd"
+            << "app";
+    QTest::addRow("a folder is no question file")
+            << none << QStringList {"cwd:Data/tumbelo1.txt/", "app"} << QStringList {"app"} << "app"
+            << "app";
+    QTest::addRow("nowhere") << none << QStringList {} << QStringList {"cwd"} << none << "cwd";
+    QTest::addRow("nowhere, a set given")
+            << "given" << QStringList {} << QStringList {} << none << none;
+}
+
+void TstToolkitCore::questionLookupOrder()
+{
+    QFETCH(QString, given);
+    QFETCH(QStringList, holders1);
+    QFETCH(QStringList, holders2);
+    QFETCH(QString, found1);
+    QFETCH(QString, found2);
+
+    QTemporaryDir root;
+    const QMap<QString, QString> places {{"given", root.filePath("gedeeld")},
+                                         {"cwd", root.filePath("klas")},
+                                         {"own", root.filePath("thuis/tumbelo")},
+                                         {"app", root.filePath("prog")}};
+    for (const QString &place : places)
+        QVERIFY(QDir().mkpath(place));
+    for (int oefening : {1, 2}) {
+        for (const QString &holder : oefening == 1 ? holders1 : holders2) {
+            const QString place = holder.section(QLatin1Char(':'), 0, 0);
+            QString file = holder.section(QLatin1Char(':'), 1);
+            if (file.isEmpty())
+                file = QStringLiteral("Data/tumbelo%1.txt").arg(oefening);
+            if (file.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir().mkpath(places[place] + QLatin1Char('/') + file));
+            else
+                touch(places[place] + QLatin1Char('/') + file);
+        }
+    }
+    setApplicationFolder(places["app"]);
+    QDir::setCurrent(places["cwd"]);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("thuis")));
+    Mappen::setVragenMap(given == QLatin1String("missing") ? root.filePath("nergens")
+                                                           : places.value(given));
+    const auto restore = qScopeGuard([this] {
+        Mappen::setVragenMap({});
+        setApplicationFolder(m_app);
+        QDir::setCurrent(m_cwd);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+    });
+
+    for (int oefening : {1, 2}) {
+        const QString found = oefening == 1 ? found1 : found2;
+        const Mappen::Vindplaats plaats = Mappen::zoekVragen(oefening);
+        const QString name = QStringLiteral("tumbelo%1.txt: ").arg(oefening);
+        if (found.isEmpty()) {
+            QVERIFY2(!plaats.gevonden(), qPrintable(name + plaats.bestand));
+            // Named where it was looked for first.
+            const QString first = given.isEmpty() ? places["cwd"] : Mappen::vragenMap();
+            QCOMPARE(plaats.bestand, first + QStringLiteral("/Data/tumbelo%1.txt").arg(oefening));
+            continue;
+        }
+        QVERIFY2(plaats.gevonden(), qPrintable(name + plaats.bestand));
+        QCOMPARE(plaats.map, places[found]);
+        QVERIFY2(QFileInfo(plaats.bestand).isFile(), qPrintable(name + plaats.bestand));
+        QVERIFY2(plaats.bestand.startsWith(places[found] + QLatin1Char('/')),
+                 qPrintable(name + plaats.bestand));
+        // The set a picture of this file is looked for in is the one it came from.
+        QCOMPARE(Mappen::vragenMapVan(plaats.bestand), places[found]);
+        QCOMPARE(Mappen::vragen(oefening), plaats.bestand);
+    }
+}
+
+void TstToolkitCore::questionFoldersOnce()
+{
+    // Started from its own folder, with a set given that is that same folder.
+    QDir::setCurrent(m_app);
+    Mappen::setVragenMap(m_app + QStringLiteral("/"));
+    const QStringList mappen = Mappen::vragenMappen();
+    Mappen::setVragenMap({});
+    QDir::setCurrent(m_cwd);
+    QCOMPARE(mappen, (QStringList {m_app, m_dataHome.path() + QStringLiteral("/tumbelo")}));
+}
+
+// A question set in a folder of its own: Data/tumbelo2.txt and pictures below Beeld/Eigen, one of
+// them a link that leads out of the set, one a link into the program's folder.
+void TstToolkitCore::setPicture_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected"); // below the test's root; empty: refused
+
+    const QString set = QStringLiteral("/set");
+    const QString app = QStringLiteral("/prog");
+    QTest::addRow("the set's own picture") << QStringLiteral("\\Beeld\\Eigen\\kers.png")
+                                           << set + QStringLiteral("/Beeld/Eigen/kers.png");
+    QTest::addRow("the set's own, other letter case")
+            << QStringLiteral("\\beeld\\eigen\\KERS.PNG")
+            << set + QStringLiteral("/Beeld/Eigen/kers.png");
+    QTest::addRow("the set's before the program's")
+            << QStringLiteral("\\Beeld\\fruit.gif") << set + QStringLiteral("/Beeld/fruit.gif");
+    QTest::addRow("not in the set: the program's")
+            << QStringLiteral("\\Beeld\\Fruit\\appel.png")
+            << app + QStringLiteral("/Beeld/Fruit/appel.png");
+    QTest::addRow("link from the set into the program's folder")
+            << QStringLiteral("\\Beeld\\Eigen\\naar_prog.png")
+            << set + QStringLiteral("/Beeld/Eigen/naar_prog.png");
+    QTest::addRow("missing in both: named below the set")
+            << QStringLiteral("\\Beeld\\Eigen\\peer.png")
+            << set + QStringLiteral("/Beeld/Eigen/peer.png");
+    QTest::addRow("link leading out of the set")
+            << QStringLiteral("\\Beeld\\Eigen\\uit.png") << QString();
+    QTest::addRow("the program's link leading out")
+            << QStringLiteral("\\Beeld\\link.png") << QString();
+    QTest::addRow("climbs out of the set") << QStringLiteral("\\..\\geheim.png") << QString();
+    QTest::addRow("climbs from the set into the program's")
+            << QStringLiteral("\\..\\prog\\Beeld\\fruit.gif") << QString();
+    QTest::addRow("drive letter") << QStringLiteral("C:\\Beeld\\Eigen\\kers.png") << QString();
+}
+
+void TstToolkitCore::setPicture()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+
+    const QString set = m_root.path() + QStringLiteral("/set");
+    touch(set + QStringLiteral("/Data/tumbelo2.txt"));
+    touch(set + QStringLiteral("/Beeld/Eigen/kers.png"));
+    touch(set + QStringLiteral("/Beeld/fruit.gif"));
+    QFile::link(m_root.path() + QStringLiteral("/geheim.png"),
+                set + QStringLiteral("/Beeld/Eigen/uit.png"));
+    QFile::link(m_app + QStringLiteral("/Beeld/Fruit/appel.png"),
+                set + QStringLiteral("/Beeld/Eigen/naar_prog.png"));
+    const QString bestand = set + QStringLiteral("/Data/tumbelo2.txt");
+
+    try {
+        const QString path = Mappen::vraagAfbeelding(field, bestand, 4);
+        QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("accepted as ") + path));
+        QCOMPARE(path, m_root.path() + expected);
+        // Given the set explicitly, as an editor that knows its set does, the same.
+        QCOMPARE(Mappen::vraagAfbeelding(field, set, bestand, 4), path);
+    } catch (const Error &error) {
+        QVERIFY2(expected.isEmpty(), qPrintable(error.logLine()));
+        QCOMPARE(error.file(), bestand);
+        QCOMPARE(error.line(), 4);
+        QVERIFY(error.message().contains(QStringLiteral("ligt buiten de map van het programma")));
     }
 }
 

@@ -82,4 +82,10 @@ def wav(rate, data, claimed=None):
 tone = bytes(128 + (40 if i % 16 < 8 else -40) for i in range(160))
 (out / "regress_data_claims_3GiB.wav").write_bytes(wav(8000, tone, 0xC0000000))
 (out / "regress_rate_1Hz.wav").write_bytes(wav(1, tone * 20))
+# Found by fuzz_wav: no RIFF header at all, and again a data chunk that claims 3 GiB.
+import base64
+(out / "regress_no_riff_3GiB.wav").write_bytes(base64.b64decode(
+    "V0FWRWZtdCAQAAAAAQABAEAfAABAHwAAAQAIAGRhdGEAAADAqKioqKioqKhYWFhYWFhYWKioqKioqKioWFhYWFhYWFio"
+    "qKioqKioqFhYWFhYWFhYqKioqKioqKhYWFhYWFhYWAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAOgAAAAAA"
+    "AAAA"))
 PY

@@ -26,7 +26,7 @@ QStringList leesVelden(const QString &pad, int regelNr);
 // A line of exercise 1: which fruit is this.
 struct Vraag1
 {
-    QString afbeelding; // field 0 resolved below the application folder
+    QString afbeelding; // field 0 resolved below the file's set or the application folder
     QString veldAfbeelding; // field 0 as written, for messages
     QString oplossing; // field 1, the right name
     std::array<QString, 4> antwoorden; // fields 2 to 5
@@ -36,13 +36,13 @@ struct Vraag1
 struct Vraag2
 {
     QString naam; // field 0
-    std::array<QString, 4> afbeeldingen; // fields 1 to 4 resolved below the application folder
+    std::array<QString, 4> afbeeldingen; // fields 1 to 4 resolved as above
     std::array<QString, 4> veldAfbeeldingen; // fields 1 to 4 as written
     QString antwoord; // field 5: "1" to "4"
 };
 
-// Read and checked: the pictures lie inside the application folder and exist, and (exercise 2)
-// field 5 names one of the four pictures.
+// Read and checked: the pictures lie inside the file's set or the application folder and exist,
+// and (exercise 2) field 5 names one of the four pictures.
 Vraag1 leesVraag1(const QString &pad, int regelNr);
 Vraag2 leesVraag2(const QString &pad, int regelNr);
 

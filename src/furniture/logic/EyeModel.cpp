@@ -1,6 +1,6 @@
 #include "EyeModel.h"
 
-void EyeModel::setUp(const QRectF &lids, const QSizeF &pupil, const QSizeF &screen)
+void EyeModel::setUp(const QRectF &lids, const QSizeF &pupil, const QRectF &screen)
 {
     // The + 30 and - 30 turn both pupils a little towards each other.
     OogX[0] = float(lids.left() - pupil.width() / 2 + 250 + 30);
@@ -9,13 +9,15 @@ void EyeModel::setUp(const QRectF &lids, const QSizeF &pupil, const QSizeF &scre
     OogBereik = float(lids.width() / 2 - 500);
     SchermBreedte = float(screen.width());
     SchermHoogte = float(screen.height());
+    SchermLinks = float(screen.left());
+    SchermBoven = float(screen.top());
     OogStap = 1;
 }
 
 QPointF EyeModel::pupilAt(int i, double x, double y) const
 {
-    const float left = OogBereik * float(x) / SchermBreedte + OogX[i == 0 ? 0 : 1];
-    const float top = OogBereik * float(y) / SchermHoogte + OogY;
+    const float left = OogBereik * (float(x) - SchermLinks) / SchermBreedte + OogX[i == 0 ? 0 : 1];
+    const float top = OogBereik * (float(y) - SchermBoven) / SchermHoogte + OogY;
     return {left, top};
 }
 

@@ -9,11 +9,13 @@ class EyeModel
 {
 public:
     // The set-up: lids is imgOgen's place, pupil the size of Pupil(0) and Pupil(1), screen the
-    // screen's size in pixels. OogBeeld keeps its value; a blink in progress runs on.
-    void setUp(const QRectF &lids, const QSizeF &pupil, const QSizeF &screen);
+    // primary screen's place on the desktop in pixels. OogBeeld keeps its value; a blink in
+    // progress runs on.
+    void setUp(const QRectF &lids, const QSizeF &pupil, const QRectF &screen);
 
-    // Where Pupil(i) goes, top left, for the pointer at (x, y) in screen pixels. Not clamped: a
-    // pointer beyond the screen moves the pupils beyond their travel and the box cuts them off.
+    // Where Pupil(i) goes, top left, for the pointer at (x, y) in desktop pixels, measured from
+    // the primary screen's corner. Not clamped: a pointer beyond that screen (on a second one)
+    // moves the pupils beyond their travel and the box cuts them off.
     QPointF pupilAt(int i, double x, double y) const;
 
     // One blink step: the lid picture to show now, and the interval until the next step.
@@ -29,6 +31,8 @@ public:
     float OogBereik = 0;
     float SchermBreedte = 1;
     float SchermHoogte = 1;
+    float SchermLinks = 0; // the primary screen's corner on the desktop
+    float SchermBoven = 0;
     short OogBeeld = 0;
     short OogStap = 1;
 };

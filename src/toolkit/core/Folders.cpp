@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 namespace Toolkit {
 
@@ -83,6 +86,32 @@ using Toolkit::applicationFolder;
 using Toolkit::currentDirectory;
 using Toolkit::findPath;
 
+namespace {
+
+QString &vragenMapSetting()
+{
+    static QString map;
+    return map;
+}
+
+// The first folder that holds `relatief` as a file.
+Vindplaats zoek(const QStringList &mappen, const QString &relatief)
+{
+    for (const QString &map : mappen) {
+        const QString pad = findPath(map, relatief);
+        if (QFileInfo(pad).isFile())
+            return {pad, map};
+    }
+    return {mappen.isEmpty() ? relatief : findPath(mappen.first(), relatief), {}};
+}
+
+bool ligtIn(const QString &echt, const QString &map)
+{
+    return echt.startsWith(map + QLatin1Char('/'));
+}
+
+} // namespace
+
 QString beeld(const QString &naam)
 {
     return findPath(applicationFolder(), QStringLiteral("Beeld/") + naam);
@@ -93,22 +122,77 @@ QString effect(const QString &naam)
     return findPath(applicationFolder(), QStringLiteral("Geluid/") + naam);
 }
 
-QString deuntje(const QString &naam)
-{
-    return findPath(currentDirectory(), QStringLiteral("Geluid/") + naam);
-}
-
-QString vragen(int oefening)
-{
-    return findPath(currentDirectory(), QStringLiteral("Data/tumbelo%1.txt").arg(oefening));
-}
-
 QString help()
 {
     return findPath(applicationFolder(), QStringLiteral("Data/Help.txt"));
 }
 
-QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel)
+Vindplaats zoekDeuntje(const QString &naam)
+{
+    QStringList mappen {currentDirectory()};
+    if (applicationFolder() != mappen.first())
+        mappen << applicationFolder();
+    return zoek(mappen, QStringLiteral("Geluid/") + naam);
+}
+
+QString deuntje(const QString &naam)
+{
+    return zoekDeuntje(naam).bestand;
+}
+
+void setVragenMap(const QString &map)
+{
+    vragenMapSetting() = map.isEmpty() ? QString()
+                                       : Toolkit::withoutClosingSeparator(QDir::cleanPath(
+                                               QDir::current().absoluteFilePath(map)));
+}
+
+QString vragenMap()
+{
+    return vragenMapSetting();
+}
+
+QString eigenVragenMap()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : QDir::cleanPath(data + QStringLiteral("/tumbelo"));
+}
+
+QStringList vragenMappen()
+{
+    QStringList mappen;
+    for (const QString &map :
+         {vragenMap(), currentDirectory(), eigenVragenMap(), applicationFolder()}) {
+        if (!map.isEmpty() && !mappen.contains(map))
+            mappen << map;
+    }
+    return mappen;
+}
+
+Vindplaats zoekInVragenMappen(const QString &relatief)
+{
+    return zoek(vragenMappen(), relatief);
+}
+
+Vindplaats zoekVragen(int oefening)
+{
+    return zoekInVragenMappen(QStringLiteral("Data/tumbelo%1.txt").arg(oefening));
+}
+
+QString vragen(int oefening)
+{
+    return zoekVragen(oefening).bestand;
+}
+
+QString vragenMapVan(const QString &bestand)
+{
+    const QFileInfo data(QFileInfo(bestand).absolutePath());
+    if (data.fileName().compare(QLatin1String("Data"), Qt::CaseInsensitive) != 0)
+        return {};
+    return Toolkit::withoutClosingSeparator(QDir::cleanPath(data.absolutePath()));
+}
+
+QString vraagAfbeelding(const QString &veld, const QString &map, const QString &bestand, int regel)
 {
     QString relative = veld;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -126,13 +210,37 @@ QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel)
     if (network || climbs || drive.match(relative).hasMatch())
         throw refuse();
 
-    const QString path = findPath(applicationFolder(), relative);
-    // A link may still point elsewhere: compare where the file really is.
-    const QString real = QFileInfo(path).canonicalFilePath();
-    const QString root = QFileInfo(applicationFolder()).canonicalFilePath();
-    if (!real.isEmpty() && !real.startsWith(root + QLatin1Char('/')))
-        throw refuse();
-    return path;
+    // The set's own folder first, then the program's. A set at the top of the disk would make the
+    // whole disk a picture folder: it keeps to the program's.
+    QStringList mappen;
+    if (!map.isEmpty() && QDir(map) != QDir::root())
+        mappen << map;
+    if (!mappen.contains(applicationFolder()))
+        mappen << applicationFolder();
+    QStringList echteMappen;
+    for (const QString &m : std::as_const(mappen)) {
+        const QString echt = QFileInfo(m).canonicalFilePath();
+        if (!echt.isEmpty())
+            echteMappen << echt;
+    }
+
+    for (const QString &m : std::as_const(mappen)) {
+        const QString path = findPath(m, relative);
+        // A link may point elsewhere: what counts is where the file really is.
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (real.isEmpty())
+            continue;
+        if (std::none_of(echteMappen.begin(), echteMappen.end(),
+                         [&](const QString &echt) { return ligtIn(real, echt); }))
+            throw refuse();
+        return path;
+    }
+    return findPath(mappen.first(), relative);
+}
+
+QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel)
+{
+    return vraagAfbeelding(veld, vragenMapVan(bestand), bestand, regel);
 }
 
 } // namespace Mappen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Toolkit {
 
@@ -19,19 +20,63 @@ QString findPath(const QString &base, const QString &relative);
 
 } // namespace Toolkit
 
-// Where every asset file lies. Tunes and question files follow the current directory; pictures,
-// sound effects and the help text follow the application folder.
+// Where every asset file lies. Pictures, sound effects and the help text lie below the
+// application folder. Tunes are looked for below the current directory, then below the
+// application folder. Question files come from a question set: a folder with Data/tumbelo1.txt
+// and Data/tumbelo2.txt below it and, usually, pictures of its own.
 namespace Mappen {
 
 QString beeld(const QString &naam);
 QString effect(const QString &naam);
-QString deuntje(const QString &naam);
-QString vragen(int oefening);
 QString help();
 
-// A picture path from line `regel` of question file `bestand`, resolved below the application
-// folder. Backslashes become "/". A path that would leave the folder ("..", a drive or network
-// name, a link pointing outside) throws Toolkit::Error; it is never opened.
+// A file looked for in several folders: the path found and the folder that held it.
+struct Vindplaats
+{
+    // The path of the file; when no folder holds it, its path below the first folder looked in,
+    // so that a message names the place where it belongs.
+    QString bestand;
+    // The folder it was found below, without a closing separator; empty when it was not found.
+    QString map;
+
+    bool gevonden() const { return !map.isEmpty(); }
+};
+
+// The tune Geluid/<naam>: below the current directory, then below the application folder.
+Vindplaats zoekDeuntje(const QString &naam);
+QString deuntje(const QString &naam);
+
+// The question set given on the command line (--vragen MAP); empty for none. Made absolute
+// against the current directory when it is set.
+void setVragenMap(const QString &map);
+QString vragenMap();
+
+// The user's own question set: "tumbelo" in the user's data folder (~/.local/share/tumbelo).
+QString eigenVragenMap();
+
+// The folders a question file is looked for in, first to last: the set given with --vragen, the
+// current directory, the user's own set, the application folder. A folder named twice counts
+// once.
+QStringList vragenMappen();
+
+// A file of a question set ("Data/tumbelo1.txt") from the first folder of vragenMappen() that
+// holds it. Each file is looked up on its own: a set may hold only one of the two.
+Vindplaats zoekInVragenMappen(const QString &relatief);
+// Data/tumbelo<oefening>.txt, looked up as above.
+Vindplaats zoekVragen(int oefening);
+QString vragen(int oefening);
+
+// The set a question file belongs to: the folder above the Data folder that holds it. Empty when
+// the file does not lie in a folder named Data.
+QString vragenMapVan(const QString &bestand);
+
+// A picture path from line `regel` of question file `bestand`, looked up below the set folder
+// `map` first, then below the application folder. Backslashes become "/". A path that would leave
+// both folders ("..", a drive or network name, a link pointing elsewhere) throws Toolkit::Error;
+// it is never opened. When neither folder holds the picture, its path below the first is
+// returned. An empty `map` leaves only the application folder.
+QString vraagAfbeelding(const QString &veld, const QString &map, const QString &bestand, int regel);
+// The same with the set that `bestand` lies in (vragenMapVan).
 QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel);
 
 } // namespace Mappen
