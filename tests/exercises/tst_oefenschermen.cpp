@@ -14,7 +14,10 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -496,6 +499,73 @@ private Q_SLOTS:
         s->cmdInstellen_Click(); // the set-up runs again; the fault is not told twice
         QCOMPARE(m_meldingen.size(), 1);
         QVERIFY(m_scherm);
+    }
+
+    void volgendeNaHetAntwoord_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<bool>("dubbelklik"); // else a second, separate click on "Volgende"
+
+        // Exercise 2's "Volgende" appears over the inner corners of the four pictures.
+        QTest::addRow("oefening_2_dubbelklik_in_de_hoek") << 2 << true;
+        QTest::addRow("oefening_2_snel_op_volgende") << 2 << false;
+        QTest::addRow("oefening_1_snel_op_volgende") << 1 << false;
+    }
+
+    // A press on "Volgende" that follows the answer too closely does not skip the feedback. Real
+    // mouse events through the window, so that each lands on what lies under it at that moment.
+    void volgendeNaHetAntwoord()
+    {
+        QFETCH(int, oefening);
+        QFETCH(bool, dubbelklik);
+
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const auto herstel = qScopeGuard([hints, was = hints->mouseDoubleClickInterval()] {
+            hints->setMouseDoubleClickInterval(was);
+        });
+        // Long enough that the test clock's own step between two clicks falls inside it.
+        const int interval = dubbelklik ? hints->mouseDoubleClickInterval() : 2000;
+        hints->setMouseDoubleClickInterval(interval);
+
+        ExerciseScreen *s = open(oefening);
+        QWindow *venster = s->windowHandle();
+        QVERIFY(venster);
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        QVERIFY(AntwoordToegelaten);
+        QPushButton *volgende = knop(QStringLiteral("cmdVolgende"));
+        const auto inVenster = [s](const QWidget *w, const QPoint &p) {
+            return w->mapTo(s, p);
+        };
+
+        if (dubbelklik) {
+            const QRect hoek = antwoord(0)->geometry() & volgende->geometry();
+            QVERIFY(!hoek.isEmpty());
+            const QPoint punt = inVenster(s->area(), hoek.center());
+            QTest::mouseDClick(venster, Qt::LeftButton, {}, punt);
+        } else {
+            QTest::mouseClick(venster, Qt::LeftButton, {},
+                              inVenster(antwoord(0), antwoord(0)->rect().center()));
+            QVERIFY(volgende->isVisible());
+            QTest::mouseClick(venster, Qt::LeftButton, {},
+                              inVenster(volgende, volgende->rect().center()));
+        }
+
+        // The first question is over and its feedback stays.
+        QCOMPARE(s->reeks.AantalGemaakt, short(1));
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("1"));
+        QCOMPARE(m_geluiden.size(), 1);
+        QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QVERIFY(label(QStringLiteral("lblOplossing2"))->isVisible());
+        QVERIFY(volgende->isVisible() && volgende->isEnabled());
+        QVERIFY(!AntwoordToegelaten);
+
+        // A press once the interval is over is the child's own: the next question.
+        QTest::mouseClick(venster, Qt::LeftButton, {},
+                          inVenster(volgende, volgende->rect().center()), interval);
+        QVERIFY(!volgende->isVisible());
+        QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QVERIFY(AntwoordToegelaten);
+        QCOMPARE(s->reeks.AantalGemaakt, short(1));
     }
 };
 
