@@ -11,7 +11,9 @@
 #include "toolkit/Timer.h"
 #include "toolkit/core/Random.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -566,6 +568,75 @@ private Q_SLOTS:
         QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
         QVERIFY(AntwoordToegelaten);
         QCOMPARE(s->reeks.AantalGemaakt, short(1));
+    }
+
+    void eindeAlleenMetKnoppen_data()
+    {
+        QTest::addColumn<QString>("knop");
+        QTest::addRow("Ja") << QStringLiteral("Ja");
+        QTest::addRow("Nee") << QStringLiteral("Nee");
+    }
+
+    // The real "EINDE !" box: Escape and the window's close button leave it up; only "Ja" and
+    // "Nee" answer it.
+    void eindeAlleenMetKnoppen()
+    {
+        QFETCH(QString, knop);
+        Toolkit::DialogAnswers echt; // the yes/no question goes to the real box
+        echt.message = [this](const QString &tekst, const QString &) {
+            m_meldingen << tekst;
+        };
+        Toolkit::setDialogAnswers(echt);
+        const auto herstel = qScopeGuard([this] { initTestCase(); });
+
+        ExerciseScreen *s = open(2);
+        kind<QCheckBox>(QStringLiteral("chkGeluid"))->setChecked(false);
+        QTest::mouseClick(this->knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        for (int vraag = 1; vraag < 10; ++vraag) {
+            tijdOm();
+            QTest::mouseClick(this->knop(QStringLiteral("cmdVolgende")), Qt::LeftButton);
+        }
+
+        bool nogOpNaEscape = false, nogOpNaSluiten = false, beantwoord = false;
+        QString titel;
+        // Runs inside the box's own event loop, once it is up.
+        std::function<void()> antwoord = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                QMetaObject::invokeMethod(this, antwoord, Qt::QueuedConnection);
+                return;
+            }
+            titel = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+            nogOpNaEscape = box->isVisible();
+            box->windowHandle()->close(); // as the window manager's close button does
+            nogOpNaSluiten = box->isVisible();
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == knop) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    beantwoord = true;
+                }
+            }
+            if (box->isVisible()) // never leave the test hanging in the box
+                box->done(0);
+        };
+        QMetaObject::invokeMethod(this, antwoord, Qt::QueuedConnection);
+        tijdOm(); // the tenth question ends the series
+
+        QCOMPARE(titel, QStringLiteral("EINDE !"));
+        QVERIFY(nogOpNaEscape);
+        QVERIFY(nogOpNaSluiten);
+        QVERIFY(beantwoord);
+        if (knop == QLatin1String("Ja")) {
+            QVERIFY(m_scherm);
+            QVERIFY(this->knop(QStringLiteral("cmdStarten"))->isVisible());
+            QCOMPARE(s->reeks.AantalGemaakt, short(0));
+            QCOMPARE(m_einden, 0);
+        } else {
+            verwerkUitgesteld();
+            QVERIFY(!m_scherm);
+            QCOMPARE(m_einden, 1);
+        }
     }
 };
 
