@@ -570,6 +570,55 @@ private Q_SLOTS:
         QCOMPARE(s->reeks.AantalGemaakt, short(1));
     }
 
+    void volgordeNaHetAntwoord_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QChar>("stap"); // G right, F wrong, T time runs out
+        for (int oefening : {1, 2}) {
+            for (char stap : {'G', 'F', 'T'})
+                QTest::addRow("oefening_%d_%c", oefening, stap) << oefening << QChar(stap);
+        }
+    }
+
+    // The sound comes first: while it plays, the question is counted but nothing else of the
+    // feedback shows yet.
+    void volgordeNaHetAntwoord()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QChar, stap);
+
+        ExerciseScreen *s = open(oefening);
+        auto *een = qobject_cast<frmTumbelo1 *>(s);
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        const int geklikt = stap == QLatin1Char('G') ? juist() : fout();
+
+        QStringList bijGeluid; // what shows when the sound starts
+        Geluid::setPlayerForTests([&](const QByteArray &) {
+            bijGeluid << QStringLiteral("score %1 op %2")
+                                 .arg(label(QStringLiteral("lblScore"))->text(),
+                                      label(QStringLiteral("lblMaxScore"))->text());
+            for (const char *naam : {"imgControle", "lblOplossing2", "cmdVolgende"}) {
+                if (kind<QWidget>(QLatin1String(naam))->isVisible())
+                    bijGeluid << QLatin1String(naam);
+            }
+            if (een && antwoord(geklikt)->picture().cacheKey() != een->imgStart.cacheKey())
+                bijGeluid << QStringLiteral("knop gemarkeerd");
+        });
+        const auto herstel = qScopeGuard([this] { initTestCase(); });
+
+        if (stap == QLatin1Char('T'))
+            tijdOm();
+        else
+            klikAntwoord(geklikt, 0);
+
+        QCOMPARE(bijGeluid, QStringList {QStringLiteral("score 0 op 1")});
+        QCOMPARE(label(QStringLiteral("lblScore"))->text(),
+                 stap == QLatin1Char('G') ? QStringLiteral("1") : QStringLiteral("0"));
+        QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QVERIFY(label(QStringLiteral("lblOplossing2"))->isVisible());
+        QVERIFY(knop(QStringLiteral("cmdVolgende"))->isVisible());
+    }
+
     void eindeAlleenMetKnoppen_data()
     {
         QTest::addColumn<QString>("knop");
