@@ -1,6 +1,8 @@
 // From launch to goodbye: the start sequence, the menu's ways out, the end and info screens.
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
+#include "media/MediaPlayer.h"
+#include "media/Muziek.h"
 #include "shell/Algemeen.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -12,11 +14,41 @@
 #include "toolkit/Timer.h"
 #include "toolkit/core/Folders.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 using namespace Toolkit;
+
+namespace {
+
+// Notes what the music procedures ask of the player; its state follows start and halt.
+class PlayerLog : public Media::MediaPlayer
+{
+public:
+    void setFileName(const QString &path) override
+    {
+        requests << QStringLiteral("file ") + QFileInfo(path).fileName();
+    }
+    void setPlayCount(int count) override { requests << QStringLiteral("count %1").arg(count); }
+    int playState() const override { return playing ? Playing : Stopped; }
+    void play() override
+    {
+        requests << QStringLiteral("play");
+        playing = true;
+    }
+    void stop() override
+    {
+        requests << QStringLiteral("stop");
+        playing = false;
+    }
+
+    QStringList requests;
+    bool playing = false;
+};
+
+} // namespace
 
 class TstShell : public QObject
 {
@@ -24,8 +56,12 @@ class TstShell : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    // Before the start sequence has loaded the music host for good.
+    void introStartsTheMusic();
     void startSequence_data();
     void startSequence();
+    void introGroundAndBorder_data();
+    void introGroundAndBorder();
     void menuOpensFreshExercises();
     void infoScreen();
     void endScreenEndsTheProgram();
@@ -54,6 +90,36 @@ void TstShell::initTestCase()
                       }});
     // Leaving the menu must never end the test program.
     setEndHandler([] { qFatal("the program ended"); });
+}
+
+void TstShell::introStartsTheMusic()
+{
+    PlayerLog player;
+    Muziek::setPlayerForTests(&player);
+    setDialogAnswers({{},
+                      [](const QString &, const QString &) {
+                          return std::optional<QString>(QStringLiteral("Anna"));
+                      },
+                      [](const QString &text, const QString &) {
+                          QFAIL(qPrintable(text));
+                      }});
+    const auto restore = qScopeGuard([this] {
+        Muziek::setPlayerForTests(nullptr);
+        initTestCase();
+    });
+
+    QPointer<frmIntro> intro = new frmIntro;
+    intro->Show();
+    QVERIFY(player.requests.isEmpty()); // silent for the intro's three seconds
+    intro->Timer1->fire();
+
+    // The music host's Load, then the start sequence itself: each loads the start tune, plays it,
+    // and switches the music off and on again.
+    const QStringList steps {QStringLiteral("file cooleys.mid"), QStringLiteral("play"),
+                             QStringLiteral("stop"), QStringLiteral("play")};
+    QTRY_COMPARE(player.requests, steps + steps);
+    QVERIFY(player.playing);
+    QTRY_VERIFY(intro.isNull());
 }
 
 void TstShell::startSequence_data()
@@ -119,6 +185,51 @@ void TstShell::startSequence()
     QCOMPARE(ends, 0);
     einde->Unload();
     setEndHandler([] { qFatal("the program ended"); });
+}
+
+void TstShell::introGroundAndBorder_data()
+{
+    QTest::addColumn<Qt::Edge>("edge");
+    QTest::addColumn<int>("depth"); // pixels in from that edge, halfway along it
+    QTest::addColumn<int>("shade"); // against the ground: +1 lighter, -1 darker, 0 the ground
+
+    // A raised dialog border: lit along the top and left, in shadow along the bottom and right.
+    QTest::addRow("top edge") << Qt::TopEdge << 0 << +1;
+    QTest::addRow("top edge, inner line") << Qt::TopEdge << 1 << +1;
+    QTest::addRow("left edge") << Qt::LeftEdge << 0 << +1;
+    QTest::addRow("bottom edge") << Qt::BottomEdge << 0 << -1;
+    QTest::addRow("bottom edge, inner line") << Qt::BottomEdge << 1 << -1;
+    QTest::addRow("right edge") << Qt::RightEdge << 0 << -1;
+    // Inside the border, around FrameIntro and in it, the designed ground.
+    QTest::addRow("inside the top edge") << Qt::TopEdge << 3 << 0;
+    QTest::addRow("inside the left edge") << Qt::LeftEdge << 3 << 0;
+    QTest::addRow("inside the bottom edge") << Qt::BottomEdge << 3 << 0;
+    QTest::addRow("inside the right edge") << Qt::RightEdge << 3 << 0;
+    QTest::addRow("in FrameIntro, below the logo") << Qt::LeftEdge << 20 << 0;
+}
+
+void TstShell::introGroundAndBorder()
+{
+    QFETCH(Qt::Edge, edge);
+    QFETCH(int, depth);
+    QFETCH(int, shade);
+
+    frmIntro intro;
+    const QImage image = intro.grab().toImage();
+    const int w = image.width(), h = image.height();
+    QVERIFY(intro.FrameIntro->geometry().left() > 3 && intro.FrameIntro->geometry().top() > 3);
+    const QPoint at = edge == Qt::TopEdge      ? QPoint(w / 2, depth)
+                      : edge == Qt::BottomEdge ? QPoint(w / 2, h - 1 - depth)
+                      : edge == Qt::LeftEdge   ? QPoint(depth, h / 2)
+                                               : QPoint(w - 1 - depth, h / 2);
+    const QColor ground(224, 224, 224);
+    const QColor seen = image.pixelColor(at);
+    if (shade == 0)
+        QCOMPARE(seen, ground);
+    else if (shade > 0)
+        QVERIFY2(qGray(seen.rgb()) > qGray(ground.rgb()), qPrintable(seen.name()));
+    else
+        QVERIFY2(qGray(seen.rgb()) < qGray(ground.rgb()), qPrintable(seen.name()));
 }
 
 void TstShell::menuOpensFreshExercises()

@@ -10,6 +10,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/FeedbackGuard.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
@@ -102,6 +103,11 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
                                  Style().colour(255, 255, 255));
     Line2 = place<Toolkit::Line>(QStringLiteral("Line2"), {11970, 0, 30, 8400},
                                  Style().colour(240, 240, 240));
+
+    // A press on "Volgende" that belongs to the answer (the second half of its double click, or
+    // made while the sound played) would bring the next question before the solution was seen.
+    feedbackGuard = new Toolkit::FeedbackGuard(this);
+    feedbackGuard->protect(cmdVolgende);
 
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
@@ -250,6 +256,7 @@ void ExerciseScreen::NieuweVraag()
 void ExerciseScreen::ControleerAntwoord()
 {
     AntwoordToegelaten = false;
+    feedbackGuard->answered();
     ++reeks.AantalGemaakt;
     lblMaxScore->setText(QString::number(reeks.AantalGemaakt));
 
@@ -273,6 +280,7 @@ void ExerciseScreen::tmrTijd_Timer()
 
     tmrTijd->setEnabled(false);
     AntwoordToegelaten = false;
+    feedbackGuard->answered();
     ++reeks.AantalGemaakt;
     lblMaxScore->setText(QString::number(reeks.AantalGemaakt));
     speel(FoutGeluid);
@@ -282,6 +290,7 @@ void ExerciseScreen::tmrTijd_Timer()
 // The end of a question, answered or timed out: score, mark, solution, and what comes next.
 void ExerciseScreen::afronden(bool goed)
 {
+    feedbackGuard->shown();
     lblScore->setText(QString::number(reeks.AantalGoed));
     imgControle->setPicture(goed ? imgGoed : imgFout);
     // Its name tells what its picture shows: how the answer was judged.

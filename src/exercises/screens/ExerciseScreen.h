@@ -18,6 +18,7 @@ class ToolStrip;
 
 namespace Toolkit {
 class Error;
+class FeedbackGuard;
 class Label;
 class Line;
 class Picture;
@@ -86,6 +87,9 @@ public:
 
     Toolkit::Line *Line1 = nullptr;
     Toolkit::Line *Line2 = nullptr;
+
+    // Refuses input that would skip an answer's feedback; "Volgende" is guarded by it.
+    Toolkit::FeedbackGuard *feedbackGuard = nullptr;
 
     // The furniture around the questions.
     ToolStrip *strip = nullptr;
