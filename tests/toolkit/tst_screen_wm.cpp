@@ -1,5 +1,5 @@
 // What the window manager makes of a screen, on a real X server with openbox (run through
-// tests/e2e/under_openbox.py): a maximised screen that was hidden comes back maximised and
+// tools/xvfb.py --openbox): a maximised screen that was hidden comes back maximised and
 // decorated, where it stood before.
 #include "toolkit/Application.h"
 #include "toolkit/Screen.h"
@@ -77,7 +77,7 @@ private Q_SLOTS:
 void TstScreenWm::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server with a window manager: run through under_openbox.py");
+        QSKIP("needs an X server with a window manager: run through tools/xvfb.py --openbox");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(),
              "xprop (Debian package x11-utils) is missing");
 }
