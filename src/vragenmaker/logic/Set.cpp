@@ -47,6 +47,8 @@ Set Set::open(const QString &map)
     set.m_map = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
     for (int oefening = 1; oefening <= 2; ++oefening) {
         const int i = oefening - 1;
+        // Found as the child's program finds it, "data/Tumbelo1.txt" too.
+        set.m_paden[i] = Toolkit::findPath(set.m_map, bestandsnaam(oefening));
         const Gelezen gelezen = leesBestand(set.pad(oefening));
         set.m_bestaat[i] = gelezen.bestaat;
         if (!gelezen.fout.isEmpty()) {
@@ -66,7 +68,7 @@ Set Set::open(const QString &map)
 
 QString Set::pad(int oefening) const
 {
-    return m_map + QLatin1Char('/') + bestandsnaam(oefening);
+    return m_paden[oefening - 1];
 }
 
 bool Set::moetSchrijven(int oefening) const
@@ -131,6 +133,12 @@ QString Set::veldVoor(const QString &pad) const
 QString Set::eigenMap() const
 {
     return m_map + QStringLiteral("/Beeld/Eigen");
+}
+
+bool heeftVragen(const QString &map)
+{
+    return QFileInfo::exists(Toolkit::findPath(map, bestandsnaam(1)))
+           || QFileInfo::exists(Toolkit::findPath(map, bestandsnaam(2)));
 }
 
 bool inToepassingsmap(const QString &map)

@@ -46,6 +46,7 @@ public:
 
 private:
     QString m_map;
+    std::array<QString, 2> m_paden;
     std::array<Bestand, 2> m_bestanden;
     std::array<QByteArray, 2> m_opSchijf;
     std::array<bool, 2> m_bestaat {false, false};
@@ -55,6 +56,8 @@ private:
     std::array<QString, 2> m_schade;
 };
 
+// The folder holds a question file of its own.
+bool heeftVragen(const QString &map);
 // The folder is the application folder or lies below it, where the editor never writes.
 bool inToepassingsmap(const QString &map);
 // The user's own set, where the child's program looks before the application folder.
