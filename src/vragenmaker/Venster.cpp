@@ -115,7 +115,9 @@ Venster::Venster(QWidget *ouder) : QMainWindow(ouder), m_stapel(new QUndoStack(t
 
 Venster::~Venster()
 {
-    // The pages go before the models and the set they show.
+    // What refers to the set goes before it: the pages, and the stack's signals, which it sends
+    // while it empties itself.
+    disconnect(m_stapel, nullptr, this, nullptr);
     delete m_tabs;
 }
 

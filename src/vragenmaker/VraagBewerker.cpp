@@ -64,8 +64,11 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
     rooster->addWidget(txtNaam, regel, 1, 1, 3);
     ++regel;
     connect(txtNaam, &QLineEdit::textEdited, this, [this](const QString &tekst) {
-        wijzig(Vraag::metNaam(m_oefening, m_model->velden(m_rij), Vraag::schoon(tekst)),
-               QStringLiteral("naam veranderen"), SoortNaam);
+        wijzig(
+                [&](const QStringList &v) {
+                    return Vraag::metNaam(m_oefening, v, Vraag::schoon(tekst));
+                },
+                QStringLiteral("naam veranderen"), SoortNaam);
     });
 
     rooster->addWidget(new QLabel(m_oefening == 1 ? QStringLiteral("Antwoorden; kies het juiste:")
@@ -88,9 +91,11 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
             rooster->addWidget(cboAntwoord[k], regel, 1, 1, 3);
             connect(cboAntwoord[k], &QComboBox::editTextChanged, this,
                     [this, k](const QString &tekst) {
-                        wijzig(Vraag::metAntwoord(1, m_model->velden(m_rij), k,
-                                                  Vraag::schoon(tekst)),
-                               QStringLiteral("antwoord veranderen"), SoortAntwoord + k);
+                        wijzig(
+                                [&](const QStringList &v) {
+                                    return Vraag::metAntwoord(1, v, k, Vraag::schoon(tekst));
+                                },
+                                QStringLiteral("antwoord veranderen"), SoortAntwoord + k);
                     });
         } else {
             afbAntwoord[k] = new Plaatje(KleinPlaatje, this);
@@ -102,9 +107,12 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
             rooster->addWidget(cboAntwoord[k], regel, 2);
             rooster->addWidget(cmdAntwoord[k], regel, 3);
             connect(cboAntwoord[k], &QComboBox::activated, this, [this, k](int i) {
-                wijzig(Vraag::metAntwoord(2, m_model->velden(m_rij), k,
-                                          cboAntwoord[k]->itemData(i).toString()),
-                       QStringLiteral("afbeelding kiezen"), -1);
+                wijzig(
+                        [&](const QStringList &v) {
+                            return Vraag::metAntwoord(2, v, k,
+                                                      cboAntwoord[k]->itemData(i).toString());
+                        },
+                        QStringLiteral("afbeelding kiezen"), -1);
             });
             connect(afbAntwoord[k], &Plaatje::gevallen, this,
                     [this, k](const QString &bron) { Q_EMIT afbeeldingGevraagd(m_rij, k, bron); });
@@ -114,7 +122,7 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
         ++regel;
     }
     connect(m_juist, &QButtonGroup::idClicked, this, [this](int k) {
-        wijzig(Vraag::metPlaats(m_oefening, m_model->velden(m_rij), k),
+        wijzig([&](const QStringList &v) { return Vraag::metPlaats(m_oefening, v, k); },
                QStringLiteral("juiste antwoord verplaatsen"), -1);
     });
 
@@ -208,11 +216,16 @@ void VraagBewerker::toon()
     m_bezig = false;
 }
 
-void VraagBewerker::wijzig(const QStringList &velden, const QString &tekst, int soort)
+void VraagBewerker::wijzig(const std::function<QStringList(const QStringList &)> &verander,
+                           const QString &tekst, int soort)
 {
-    if (m_bezig || m_rij < 0 || velden == m_model->velden(m_rij))
+    // Filling in the fields from the line must not change the line.
+    if (m_bezig || m_rij < 0)
         return;
-    Q_EMIT gewijzigd(m_rij, velden, tekst, soort);
+    const QStringList oud = m_model->velden(m_rij);
+    const QStringList nieuw = verander(oud);
+    if (nieuw != oud)
+        Q_EMIT gewijzigd(m_rij, nieuw, tekst, soort);
 }
 
 } // namespace Vragenmaker

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -38,7 +39,8 @@ Q_SIGNALS:
 private:
     void toon();
     void vulKeuzes();
-    void wijzig(const QStringList &velden, const QString &tekst, int soort);
+    void wijzig(const std::function<QStringList(const QStringList &)> &verander,
+                const QString &tekst, int soort);
 
     VragenModel *m_model;
     int m_oefening;

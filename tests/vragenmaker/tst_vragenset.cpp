@@ -458,10 +458,11 @@ private Q_SLOTS:
                 << 1 << QStringLiteral("Appel")
                 << QStringList {QStringLiteral("peer"), QStringLiteral("kiwi"),
                                 QStringLiteral("mango"), QStringLiteral("banaan")};
-        QTest::addRow("afbeeldingen_uit_beide_oefeningen")
+        // m.png is not there.
+        QTest::addRow("afbeeldingen_uit_beide_oefeningen_die_er_zijn")
                 << 2 << QStringLiteral("\\beeld\\a.png")
                 << QStringList {QStringLiteral("\\Beeld\\p.png"), QStringLiteral("\\Beeld\\k.png"),
-                                QStringLiteral("\\Beeld\\m.png"), QStringLiteral("\\Beeld\\e.png")};
+                                QStringLiteral("\\Beeld\\e.png")};
     }
 
     void voorstel()
@@ -470,6 +471,8 @@ private Q_SLOTS:
         QFETCH(QString, juist);
         QFETCH(QStringList, verwacht);
 
+        for (const char *naam : {"a", "p", "k", "e"})
+            schrijf(setPad(QStringLiteral("Beeld/%1.png").arg(QLatin1String(naam))), "png");
         Set set = Set::open(setPad());
         const auto regel = [](const char *tekst) {
             return QString::fromUtf8(tekst).split(QLatin1Char('|'));

@@ -233,11 +233,17 @@ QStringList kandidaten(const Set &set, int oefening, const QString &juist)
         for (qsizetype r = 0; r < twee.aantal(); ++r)
             neem(twee.velden(r).at(0));
     } else {
+        // Only pictures that are there: a wrong answer the child cannot see would give the
+        // question away.
+        const auto neemAfbeelding = [&](const QString &veld) {
+            if (!set.zoekAfbeelding(veld).isEmpty())
+                neem(veld);
+        };
         for (qsizetype r = 0; r < twee.aantal(); ++r)
             for (int k = 1; k <= 4 && k < twee.velden(r).size(); ++k)
-                neem(twee.velden(r).at(k));
+                neemAfbeelding(twee.velden(r).at(k));
         for (qsizetype r = 0; r < een.aantal(); ++r)
-            neem(een.velden(r).at(0));
+            neemAfbeelding(een.velden(r).at(0));
     }
     return uit;
 }

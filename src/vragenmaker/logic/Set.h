@@ -71,7 +71,8 @@ bool kopieerMeegeleverd(const QString &map, QString *fout);
 QString veiligeNaam(const QString &naam);
 
 // The names (exercise 1) or picture fields (exercise 2) a new question's wrong answers can be
-// drawn from: every one in the set once, in the order first met, `juist` left out.
+// drawn from: every one in the set once, in the order first met, `juist` left out. Pictures only
+// when the file is there.
 QStringList kandidaten(const Set &set, int oefening, const QString &juist);
 
 struct Voorstel
