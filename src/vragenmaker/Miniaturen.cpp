@@ -23,14 +23,12 @@ QPixmap ontbreekt(int maat)
 
 } // namespace
 
-QPixmap Miniaturen::van(const QString &pad, int maat)
+QImage Miniaturen::beeld(const QString &pad)
 {
-    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    const int pixels = qRound(maat * dpr);
-    const QString sleutel = QString::number(pixels) + QLatin1Char(':') + pad;
-    if (const auto gevonden = m_kopieen.constFind(sleutel); gevonden != m_kopieen.cend())
+    if (const auto gevonden = m_beelden.constFind(pad); gevonden != m_beelden.cend())
         return *gevonden;
-
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const int pixels = qRound(Grootste * dpr);
     QImage beeld;
     if (!pad.isEmpty()) {
         QImageReader reader(pad);
@@ -41,7 +39,22 @@ QPixmap Miniaturen::van(const QString &pad, int maat)
             && reader.supportsOption(QImageIOHandler::ScaledSize))
             reader.setScaledSize(eigen.scaled(pixels, pixels, Qt::KeepAspectRatio));
         beeld = reader.read();
+        if (beeld.width() > pixels || beeld.height() > pixels)
+            beeld = beeld.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
+    m_beelden.insert(pad, beeld);
+    return beeld;
+}
+
+QPixmap Miniaturen::van(const QString &pad, int maat)
+{
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const int pixels = qRound(maat * dpr);
+    const QString sleutel = QString::number(pixels) + QLatin1Char(':') + pad;
+    if (const auto gevonden = m_kopieen.constFind(sleutel); gevonden != m_kopieen.cend())
+        return *gevonden;
+
+    QImage beeld = this->beeld(pad);
     QPixmap kopie;
     if (beeld.isNull()) {
         kopie = ontbreekt(pixels);

@@ -50,11 +50,10 @@ OefeningPaneel::OefeningPaneel(VragenModel *model, QUndoStack *stapel, QWidget *
     lijst->setIconSize(QSize(VragenModel::Miniatuur * 3, VragenModel::Miniatuur));
     lijst->verticalHeader()->setDefaultSectionSize(VragenModel::Miniatuur + 6);
     lijst->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lijst->horizontalHeader()->setSectionResizeMode(VragenModel::KolomAfbeelding,
-                                                    QHeaderView::ResizeToContents);
-    lijst->horizontalHeader()->setSectionResizeMode(VragenModel::KolomJuist,
-                                                    QHeaderView::ResizeToContents);
+    // Fixed widths: sizing a column to its contents would read every picture before showing.
     lijst->horizontalHeader()->setStretchLastSection(true);
+    lijst->setColumnWidth(VragenModel::KolomAfbeelding, VragenModel::Miniatuur + 12);
+    lijst->setColumnWidth(VragenModel::KolomJuist, 50);
     lijst->setColumnWidth(VragenModel::KolomNaam, 140);
     lijst->setColumnWidth(VragenModel::KolomAnderen, model->oefening() == 1 ? 220 : 120);
     lijst->setWordWrap(true);

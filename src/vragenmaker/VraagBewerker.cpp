@@ -145,7 +145,14 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
 void VraagBewerker::zetRij(int rij)
 {
     m_rij = rij >= 0 && rij < m_model->rowCount() ? rij : -1;
-    vulKeuzes();
+    if (m_rij >= 0) {
+        vulKeuzes();
+    } else {
+        m_bezig = true;
+        for (QComboBox *cbo : cboAntwoord)
+            cbo->clear();
+        m_bezig = false;
+    }
     toon();
 }
 

@@ -68,6 +68,7 @@ void VragenModel::zetVelden(int rij, const QStringList &velden)
 
 void VragenModel::controleer()
 {
+    m_paden.clear();
     m_problemen.clear();
     if (m_set && m_set->isOpen()) {
         const Bestand &bestand = m_set->bestand(m_oefening);
@@ -107,7 +108,12 @@ std::optional<Probleem> VragenModel::blokkade() const
 
 QString VragenModel::afbeeldingsPad(const QString &veld) const
 {
-    return m_set ? m_set->zoekAfbeelding(veld) : QString();
+    if (!m_set)
+        return {};
+    auto gevonden = m_paden.constFind(veld);
+    if (gevonden == m_paden.cend())
+        gevonden = m_paden.insert(veld, m_set->zoekAfbeelding(veld));
+    return *gevonden;
 }
 
 int VragenModel::rowCount(const QModelIndex &parent) const

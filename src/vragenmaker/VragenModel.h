@@ -3,6 +3,7 @@
 #include "vragenmaker/logic/Controle.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 
 #include <optional>
 
@@ -62,6 +63,9 @@ private:
     Miniaturen *m_miniaturen;
     Set *m_set = nullptr;
     QList<Probleem> m_problemen;
+    // Looking a picture up takes several calls to the file system and every painted cell asks;
+    // forgotten at every change, when an imported picture may have come.
+    mutable QHash<QString, QString> m_paden;
 };
 
 } // namespace Vragenmaker
