@@ -52,10 +52,10 @@ OefeningPaneel::OefeningPaneel(VragenModel *model, QUndoStack *stapel, QWidget *
     lijst->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Fixed widths: sizing a column to its contents would read every picture before showing.
     lijst->horizontalHeader()->setStretchLastSection(true);
-    lijst->setColumnWidth(VragenModel::KolomAfbeelding, VragenModel::Miniatuur + 12);
+    lijst->setColumnWidth(VragenModel::KolomAfbeelding, 90);
     lijst->setColumnWidth(VragenModel::KolomJuist, 50);
     lijst->setColumnWidth(VragenModel::KolomNaam, 140);
-    lijst->setColumnWidth(VragenModel::KolomAnderen, model->oefening() == 1 ? 220 : 120);
+    lijst->setColumnWidth(VragenModel::KolomAnderen, model->oefening() == 1 ? 220 : 150);
     lijst->setWordWrap(true);
 
     const auto knop = [this](const QString &tekst, const char *naam) {
@@ -96,6 +96,7 @@ OefeningPaneel::OefeningPaneel(VragenModel *model, QUndoStack *stapel, QWidget *
     splitser->addWidget(bewerker);
     splitser->setStretchFactor(0, 3);
     splitser->setStretchFactor(1, 2);
+    splitser->setSizes({640, 460});
     auto *kolom = new QVBoxLayout(this);
     kolom->addWidget(splitser);
 
@@ -271,11 +272,17 @@ void OefeningPaneel::werkBij()
             regels << p.tekst;
     const QString buiten = set->bestand(oefening).buiten1252();
     if (!buiten.isEmpty()) {
-        const auto teken = std::find_if(buiten.begin(), buiten.end(),
-                                        [](QChar c) { return !pastIn1252(QString(c)); });
+        // The first character that does not fit, whole even when it takes two UTF-16 units.
+        QString teken;
+        for (qsizetype i = 0; i < buiten.size() && teken.isEmpty(); ++i) {
+            const qsizetype lengte = buiten.at(i).isHighSurrogate() ? 2 : 1;
+            if (!pastIn1252(buiten.mid(i, lengte)))
+                teken = buiten.mid(i, lengte);
+            i += lengte - 1;
+        }
         regels << QStringLiteral("Dit bestand wordt als UTF-8 opgeslagen: \"%1\" past niet in "
                                  "Windows-1252.")
-                          .arg(teken == buiten.end() ? QString() : QString(*teken));
+                          .arg(teken);
     }
     lblBestand->setText(regels.join(QLatin1Char('\n')));
 }

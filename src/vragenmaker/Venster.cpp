@@ -83,14 +83,28 @@ Venster::Venster(QWidget *ouder) : QMainWindow(ouder), m_stapel(new QUndoStack(t
 
     menu = menuBar()->addMenu(QStringLiteral("Be&werken"));
     balk->addSeparator();
-    QAction *ongedaan = m_stapel->createUndoAction(this, QStringLiteral("Ongedaan maken:"));
+    // Named with what they would undo or redo, as "Ongedaan maken: naam veranderen".
+    auto *ongedaan = new QAction(QIcon::fromTheme(QStringLiteral("edit-undo")),
+                                 QStringLiteral("Ongedaan maken"), this);
     ongedaan->setObjectName(QStringLiteral("actOngedaan"));
     ongedaan->setShortcut(QKeySequence::Undo);
-    ongedaan->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
-    QAction *opnieuw = m_stapel->createRedoAction(this, QStringLiteral("Opnieuw:"));
+    ongedaan->setEnabled(false);
+    auto *opnieuw = new QAction(QIcon::fromTheme(QStringLiteral("edit-redo")),
+                                QStringLiteral("Opnieuw"), this);
     opnieuw->setObjectName(QStringLiteral("actOpnieuw"));
     opnieuw->setShortcut(QKeySequence::Redo);
-    opnieuw->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    opnieuw->setEnabled(false);
+    const auto benoem = [](QAction *actie, const QString &werk, const QString &wat) {
+        actie->setText(wat.isEmpty() ? werk : QStringLiteral("%1: %2").arg(werk, wat));
+    };
+    connect(ongedaan, &QAction::triggered, m_stapel, &QUndoStack::undo);
+    connect(opnieuw, &QAction::triggered, m_stapel, &QUndoStack::redo);
+    connect(m_stapel, &QUndoStack::canUndoChanged, ongedaan, &QAction::setEnabled);
+    connect(m_stapel, &QUndoStack::canRedoChanged, opnieuw, &QAction::setEnabled);
+    connect(m_stapel, &QUndoStack::undoTextChanged, ongedaan,
+            [=](const QString &wat) { benoem(ongedaan, QStringLiteral("Ongedaan maken"), wat); });
+    connect(m_stapel, &QUndoStack::redoTextChanged, opnieuw,
+            [=](const QString &wat) { benoem(opnieuw, QStringLiteral("Opnieuw"), wat); });
     for (QAction *a : {ongedaan, opnieuw}) {
         menu->addAction(a);
         balk->addAction(a);

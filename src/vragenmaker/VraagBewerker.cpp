@@ -103,6 +103,8 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
             cmdAntwoord[k] = new QPushButton(QStringLiteral("Andere…"), this);
             cmdAntwoord[k]->setObjectName(QStringLiteral("cmdAntwoord_") + n);
             cboAntwoord[k]->setIconSize(QSize(24, 24));
+            cboAntwoord[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            cboAntwoord[k]->setMinimumContentsLength(14);
             rooster->addWidget(afbAntwoord[k], regel, 1);
             rooster->addWidget(cboAntwoord[k], regel, 2);
             rooster->addWidget(cmdAntwoord[k], regel, 3);
@@ -142,6 +144,16 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
     zetRij(-1);
 }
 
+void VraagBewerker::voegAfbeeldingToe(QComboBox *cbo, const QString &veld)
+{
+    // The file's name is what tells pictures apart; the whole field is in the tip.
+    QString naam = veld;
+    naam.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    naam = naam.section(QLatin1Char('/'), -1);
+    cbo->addItem(m_model->miniaturen()->van(m_model->afbeeldingsPad(veld), 24), naam, veld);
+    cbo->setItemData(cbo->count() - 1, veld, Qt::ToolTipRole);
+}
+
 void VraagBewerker::zetRij(int rij)
 {
     m_rij = rij >= 0 && rij < m_model->rowCount() ? rij : -1;
@@ -169,8 +181,7 @@ void VraagBewerker::vulKeuzes()
             if (m_oefening == 1)
                 cbo->addItem(keuze, keuze);
             else
-                cbo->addItem(m_model->miniaturen()->van(m_model->afbeeldingsPad(keuze), 24), keuze,
-                             keuze);
+                voegAfbeeldingToe(cbo, keuze);
         }
     }
     m_bezig = false;
@@ -203,7 +214,7 @@ void VraagBewerker::toon()
         } else {
             int i = cbo->findData(antwoord);
             if (i < 0) {
-                cbo->addItem(antwoord, antwoord);
+                voegAfbeeldingToe(cbo, antwoord);
                 i = cbo->count() - 1;
             }
             cbo->setCurrentIndex(i);

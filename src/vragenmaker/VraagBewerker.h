@@ -39,6 +39,7 @@ Q_SIGNALS:
 private:
     void toon();
     void vulKeuzes();
+    void voegAfbeeldingToe(QComboBox *cbo, const QString &veld);
     void wijzig(const std::function<QStringList(const QStringList &)> &verander,
                 const QString &tekst, int soort);
 

@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -251,10 +252,17 @@ private:
         QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(index).center());
         QCOMPARE(venster().paneel(oefening)->huidigeRij(), rij);
     }
+    // Replaces the text as typed key by key; keyClicks knows only Latin-1, so every character
+    // comes as a key event carrying its text, as an input method sends it.
     void typ(QLineEdit *veld, const QString &tekst)
     {
         QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(veld, tekst);
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            const qsizetype lengte = tekst.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, veld, Qt::Key_unknown, tekst.mid(i, lengte),
+                                Qt::NoModifier);
+            i += lengte - 1;
+        }
     }
     int aantal(int oefening) { return venster().paneel(oefening)->model()->rowCount(); }
     int juisteKeuze(int oefening)
@@ -698,6 +706,29 @@ private Q_SLOTS:
                 || vragen >= 23);
         klikActie("actOpslaan");
         QCOMPARE(QFileInfo::exists(map + QStringLiteral("/Data/tumbelo2.txt")), vragen > 0);
+    }
+
+    // A name Windows-1252 cannot hold turns the file to UTF-8, and the window says so.
+    void utf8()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        auto *lblBestand = in<QLabel>(1, QStringLiteral("lblBestand"));
+        QVERIFY(!lblBestand->text().contains(QStringLiteral("UTF-8")));
+        kiesRij(1, 3);
+        typ(in<QLineEdit>(1, QStringLiteral("txtNaam")),
+            QStringLiteral("gr\u00F6\u00DFe \u0151 \U0001F34E"));
+        QVERIFY2(lblBestand->text().contains(QStringLiteral("UTF-8"))
+                         && lblBestand->text().contains(QStringLiteral("\"\u0151\"")),
+                 qPrintable(lblBestand->text()));
+        klikActie("actOpslaan");
+        QVERIFY2(venster().statusBar()->currentMessage().contains(QStringLiteral("UTF-8")),
+                 qPrintable(venster().statusBar()->currentMessage()));
+        QCOMPARE(leesTerug(Oefeningen::leesVraag1, 1, 4).oplossing,
+                 QStringLiteral("gr\u00F6\u00DFe \u0151 \U0001F34E"));
+        // Read back as UTF-8 it stays UTF-8, and says nothing more.
+        QVERIFY(!lblBestand->text().contains(QStringLiteral("UTF-8")));
+        QVERIFY(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))).contains("gr\xC3\xB6\xC3\x9F"));
     }
 
     // Text from a file is shown as text, never as markup.
