@@ -287,8 +287,8 @@ bool Venster::slaOp()
                         : bestandsnaam(oefening));
     }
     m_stapel->setClean();
-    for (OefeningPaneel *paneel : m_panelen)
-        paneel->kies(paneel->huidigeRij());
+    for (VragenModel *model : m_modellen)
+        model->herzie();
     statusBar()->showMessage(
             QStringLiteral("Opgeslagen: %1.").arg(gemeld.join(QStringLiteral(", "))));
     werkTitelBij();

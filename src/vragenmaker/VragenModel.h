@@ -36,6 +36,9 @@ public:
     void verplaats(int van, int naar);
     void zetVelden(int rij, const QStringList &velden);
 
+    // Checks again, after the file was read back from what was saved.
+    void herzie() { controleer(); }
+
     QList<Probleem> problemen(int rij) const; // rij is 0-based
     QList<Probleem> bestandsProblemen() const;
     // The first problem that keeps the file from being saved, if any.
