@@ -319,11 +319,11 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        // Whatever is left unsaved is dropped without asking.
+        // Closed as a user closes it; whatever is left unsaved is dropped.
         if (m_venster) {
-            m_venster->hide();
             Dialogen d;
             d.dan(Dialogen::knop(QStringLiteral("Niet opslaan")));
+            m_venster->close();
             m_venster.reset();
         }
     }
@@ -600,6 +600,28 @@ private Q_SLOTS:
 
         setWriteLimitForTests(-1);
         klikActie("actOpslaan");
+        QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 22);
+    }
+
+    // Closing with unsaved changes asks first; cancelling keeps the window and the changes.
+    void sluitenMetWijzigingen()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        kiesRij(1, 0);
+        klik(1, QStringLiteral("cmdVerwijderen"));
+
+        Dialogen blijven;
+        blijven.dan(Dialogen::knop(QStringLiteral("Annuleren")));
+        QVERIFY(!venster().close());
+        QVERIFY(blijven.klaar());
+        QVERIFY(venster().isVisible());
+        QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 23);
+
+        Dialogen bewaren;
+        bewaren.dan(Dialogen::knop(QStringLiteral("Opslaan")));
+        QVERIFY(venster().close());
+        QVERIFY(bewaren.klaar());
         QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 22);
     }
 
