@@ -1,7 +1,8 @@
 #!/bin/sh
-# Packs a built tree with CPack and checks the .deb: the program, its assets in the data folder,
-# the desktop entry, the AppStream data, the icons, its dependencies, that the program looks for
-# its data in the data folder, and that the entry leaves the working folder alone.
+# Packs a built tree with CPack and checks the .deb: the program and its question maker, its
+# assets in the data folder, the desktop entries, the AppStream data, the icons, the question
+# maker's manual page, its dependencies, that the program looks for its data in the data folder,
+# and that the entry leaves the working folder alone.
 #
 #   check-deb.sh <build folder> <install prefix> <scratch folder>
 set -eu
@@ -26,7 +27,7 @@ fail() {
 
 data=$prefix/share/tumbelo
 for file in \
-    "$prefix/bin/tumbelo" \
+    "$prefix/bin/tumbelo" "$prefix/bin/tumbelo-vragenmaker" \
     "$data/Beeld/landschap1.jpg" "$data/Beeld/landschap12.jpg" "$data/Beeld/fruit.gif" \
     "$data/Beeld/fruit2.gif" "$data/Beeld/fruit3.gif" \
     "$data/Geluid/goed.wav" "$data/Geluid/fout.wav" "$data/Geluid/cooleys.mid" \
@@ -37,7 +38,13 @@ for file in \
     "$prefix/share/icons/hicolor/48x48/apps/tumbelo.png" \
     "$prefix/share/icons/hicolor/256x256/apps/tumbelo.png" \
     "$prefix/share/icons/hicolor/scalable/apps/tumbelo.svg" \
-    "$prefix/share/doc/tumbelo/CREDITS.md"; do
+    "$prefix/share/doc/tumbelo/CREDITS.md" \
+    "$prefix/share/applications/tumbelo-vragenmaker.desktop" \
+    "$prefix/share/metainfo/example.orvelt.tumbelo.vragenmaker.metainfo.xml" \
+    "$prefix/share/icons/hicolor/48x48/apps/tumbelo-vragenmaker.png" \
+    "$prefix/share/icons/hicolor/256x256/apps/tumbelo-vragenmaker.png" \
+    "$prefix/share/icons/hicolor/scalable/apps/tumbelo-vragenmaker.svg" \
+    "$prefix/share/man/man1/tumbelo-vragenmaker.1.gz"; do
     grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
 done
 # Every question picture the question files name is in the package.

@@ -69,8 +69,10 @@ done
 render_crisp hand     32   32  "$beeld/hand.png"
 render hand           64   64  "$beeld/hand@2x.png"
 
-# Desktop icons.
-cp "$svg/tumbelo.svg" "$icons/tumbelo.svg"
-for s in 48 64 128 256; do
-    render tumbelo "$s" "$s" "$icons/tumbelo-$s.png"
+# Desktop icons: the quiz, and its question editor.
+for icon in tumbelo tumbelo-vragenmaker; do
+    cp "$svg/$icon.svg" "$icons/$icon.svg"
+    for s in 48 64 128 256; do
+        render "$icon" "$s" "$s" "$icons/$icon-$s.png"
+    done
 done

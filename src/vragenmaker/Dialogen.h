@@ -1,0 +1,31 @@
+#pragma once
+
+#include "vragenmaker/logic/Controle.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The editor's few dialogs and what it starts, in one place, so that a test can stand in for the
+// ones a test cannot click: the system's file choosers and the child's program.
+namespace Vragenmaker {
+
+// A message with plain text, whatever a file put in it. Returns the index of the button pressed;
+// the last button also answers Escape and closing the box.
+int vraag(QWidget *ouder, QMessageBox::Icon soort, const QString &titel, const QString &tekst,
+          const QStringList &knoppen);
+void meld(QWidget *ouder, QMessageBox::Icon soort, const QString &titel, const QString &tekst);
+
+QStringList kiesAfbeeldingen(QWidget *ouder, bool meer);
+QString kiesMap(QWidget *ouder, const QString &titel, const QString &begin);
+// Starts the program detached; false when it could not be started.
+bool start(const Opdracht &opdracht);
+
+void setPictureChooserForTests(std::function<QStringList()> kiezer);
+void setFolderChooserForTests(std::function<QString()> kiezer);
+void setLauncherForTests(std::function<bool(const Opdracht &)> starter);
+void resetForTests();
+
+} // namespace Vragenmaker

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Miniaturen.h"
+#include "vragenmaker/logic/Set.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QTabWidget;
+class QUndoStack;
+
+namespace Vragenmaker {
+
+class OefeningPaneel;
+class VragenModel;
+
+// The editor's window: the set's folder, a page per exercise, and the actions on the set.
+class Venster : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Venster(QWidget *ouder = nullptr);
+    ~Venster() override;
+
+    // Opens the set in `map`, asking first what to do with unsaved changes, and offering a copy of
+    // the shipped questions when the folder has none. False when nothing was opened.
+    bool open(const QString &map);
+    // Saves what changed. False when something was not saved; the user has been told why.
+    bool slaOp();
+
+    const Set &set() const { return m_set; }
+    OefeningPaneel *paneel(int oefening) const;
+    QUndoStack *stapel() const { return m_stapel; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool heeftWijzigingen() const;
+    // Asks what to do with unsaved changes; false when the user cancels.
+    bool wijzigingenAfgehandeld();
+    void kiesEnOpen(const QString &titel);
+    void uitproberen(int oefening);
+    void werkTitelBij();
+
+    Set m_set;
+    Miniaturen m_miniaturen;
+    QUndoStack *m_stapel;
+    VragenModel *m_modellen[2];
+    OefeningPaneel *m_panelen[2];
+    QTabWidget *m_tabs;
+    QLabel *lblMap;
+    QAction *actOpslaan;
+};
+
+} // namespace Vragenmaker

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace Vragenmaker {
+
+class Plaatje;
+class VragenModel;
+
+// The fields of the chosen question: its picture (exercise 1), its name, the four answers and
+// which one is right. It changes nothing itself: every edit is handed on as the line it makes.
+class VraagBewerker : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VraagBewerker(VragenModel *model, QWidget *ouder = nullptr);
+
+    void zetRij(int rij); // -1: none
+    int rij() const { return m_rij; }
+
+Q_SIGNALS:
+    // `soort` lets typing in one field count as one step to undo; -1 for a step of its own.
+    void gewijzigd(int rij, const QStringList &velden, const QString &tekst, int soort);
+    // A picture for answer `slot` (exercise 2) or the question (-1), from `bron`; empty to
+    // choose one.
+    void afbeeldingGevraagd(int rij, int slot, const QString &bron);
+
+private:
+    void toon();
+    void vulKeuzes();
+    void voegAfbeeldingToe(QComboBox *cbo, const QString &veld);
+    void wijzig(const std::function<QStringList(const QStringList &)> &verander,
+                const QString &tekst, int soort);
+
+    VragenModel *m_model;
+    int m_oefening;
+    int m_rij = -1;
+    bool m_bezig = false;
+
+    Plaatje *afbVraag = nullptr;
+    QPushButton *cmdAfbeelding = nullptr;
+    QLineEdit *txtNaam;
+    QButtonGroup *m_juist;
+    std::array<QRadioButton *, 4> optJuist {};
+    std::array<Plaatje *, 4> afbAntwoord {};
+    std::array<QComboBox *, 4> cboAntwoord {};
+    std::array<QPushButton *, 4> cmdAntwoord {};
+    QLabel *lblProblemen;
+};
+
+} // namespace Vragenmaker

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "vragenmaker/logic/Controle.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+#include <optional>
+
+namespace Vragenmaker {
+
+class Miniaturen;
+class Set;
+
+// The questions of one exercise as rows: thumbnail, name, the three other answers, the place of
+// the right one, and what the checker found. Every change goes through the four changing methods,
+// which the undo commands call, and is checked at once.
+class VragenModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Kolom { KolomAfbeelding, KolomNaam, KolomAnderen, KolomJuist, KolomOpmerkingen, Kolommen };
+    static constexpr int Miniatuur = 48;
+
+    VragenModel(int oefening, Miniaturen *miniaturen, QObject *parent = nullptr);
+
+    int oefening() const { return m_oefening; }
+    Set *set() const { return m_set; }
+    Miniaturen *miniaturen() const { return m_miniaturen; }
+    void zetSet(Set *set);
+
+    QStringList velden(int rij) const;
+    void voegIn(int rij, const QStringList &velden);
+    QStringList verwijder(int rij);
+    void verplaats(int van, int naar);
+    void zetVelden(int rij, const QStringList &velden);
+
+    // Checks again, after the file was read back from what was saved.
+    void herzie() { controleer(); }
+
+    QList<Probleem> problemen(int rij) const; // rij is 0-based
+    QList<Probleem> bestandsProblemen() const;
+    // The first problem that keeps the file from being saved, if any.
+    std::optional<Probleem> blokkade() const;
+    // The file a picture field names, or empty.
+    QString afbeeldingsPad(const QString &veld) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int sectie, Qt::Orientation richting, int role) const override;
+
+    // For a tooltip: plain text that no markup in it can change.
+    static QString alsTekst(const QString &tekst);
+
+Q_SIGNALS:
+    // After a change: the row to show.
+    void aangeraakt(int rij);
+    void gecontroleerd();
+
+private:
+    void controleer();
+
+    int m_oefening;
+    Miniaturen *m_miniaturen;
+    Set *m_set = nullptr;
+    QList<Probleem> m_problemen;
+    // Looking a picture up takes several calls to the file system and every painted cell asks;
+    // forgotten at every change, when an imported picture may have come.
+    mutable QHash<QString, QString> m_paden;
+};
+
+} // namespace Vragenmaker

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading and writing the set's files on disk.
+namespace Vragenmaker {
+
+struct Gelezen
+{
+    bool bestaat = false;
+    QByteArray bytes; // at most one byte more than a question file may hold
+    QString fout; // why an existing file could not be read; empty when it could
+};
+
+Gelezen leesBestand(const QString &pad);
+
+// Writes `inhoud` to `pad` so that the old file stays whole until the new one is complete, and
+// keeps the old one beside it as "<naam>.bak". Makes the folder when it is missing. On failure
+// nothing at `pad` has changed and `fout` says why, in Dutch.
+bool schrijfBestand(const QString &pad, const QByteArray &inhoud, QString *fout);
+
+// From now on every write stops after this many bytes, as on a full disk; -1 writes all.
+void setWriteLimitForTests(qint64 bytes);
+
+} // namespace Vragenmaker

@@ -1,0 +1,265 @@
+#include "Set.h"
+
+#include "Opslag.h"
+
+#include "toolkit/core/Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace Vragenmaker {
+
+namespace {
+
+QString bestandsnaam(int oefening)
+{
+    return QStringLiteral("Data/tumbelo%1.txt").arg(oefening);
+}
+
+QString echt(const QString &pad)
+{
+    const QString canoniek = QFileInfo(pad).canonicalFilePath();
+    return canoniek.isEmpty() ? QDir::cleanPath(QFileInfo(pad).absoluteFilePath()) : canoniek;
+}
+
+bool ligtIn(const QString &pad, const QString &map)
+{
+    const QString p = echt(pad);
+    const QString m = echt(map);
+    return p == m || p.startsWith(m + QLatin1Char('/'));
+}
+
+QString sleutel(const QString &veld)
+{
+    QString s = veld.trimmed().toCaseFolded();
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s;
+}
+
+} // namespace
+
+Set Set::open(const QString &map)
+{
+    Set set;
+    set.m_map = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
+    for (int oefening = 1; oefening <= 2; ++oefening) {
+        const int i = oefening - 1;
+        // Found as the child's program finds it, "data/Tumbelo1.txt" too.
+        set.m_paden[i] = Toolkit::findPath(set.m_map, bestandsnaam(oefening));
+        const Gelezen gelezen = leesBestand(set.pad(oefening));
+        set.m_bestaat[i] = gelezen.bestaat;
+        if (!gelezen.fout.isEmpty()) {
+            set.m_schade[i] = gelezen.fout;
+            continue;
+        }
+        if (!gelezen.bestaat)
+            continue;
+        set.m_bestanden[i] = Bestand::uitBytes(gelezen.bytes);
+        set.m_schade[i] = set.m_bestanden[i].schade();
+        set.m_gelezen[i] = set.m_bestanden[i].isGelezen();
+        if (set.m_gelezen[i])
+            set.m_opSchijf[i] = gelezen.bytes;
+    }
+    return set;
+}
+
+QString Set::pad(int oefening) const
+{
+    return m_paden[oefening - 1];
+}
+
+bool Set::moetSchrijven(int oefening) const
+{
+    const int i = oefening - 1;
+    const Bestand &b = m_bestanden[i];
+    return m_gelezen[i] ? b.bytes() != m_opSchijf[i] : b.aantal() > 0;
+}
+
+bool Set::slaOp(int oefening, QString *fout)
+{
+    const int i = oefening - 1;
+    const QByteArray bytes = m_bestanden[i].bytes();
+    if (!schrijfBestand(pad(oefening), bytes, fout))
+        return false;
+    // Read back as it now is on disk, so that a file saved as UTF-8 stays UTF-8.
+    m_bestanden[i] = Bestand::uitBytes(bytes);
+    m_opSchijf[i] = bytes;
+    m_bestaat[i] = true;
+    m_gelezen[i] = true;
+    m_schade[i].clear();
+    return true;
+}
+
+QStringList Set::afbeeldingsMappen() const
+{
+    return {m_map, Toolkit::applicationFolder()};
+}
+
+QString Set::zoekAfbeelding(const QString &veld) const
+{
+    QString relatief = veld;
+    relatief.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    static const QRegularExpression schijf(QStringLiteral("^[A-Za-z]:"));
+    if (relatief.trimmed().isEmpty() || relatief.startsWith(QStringLiteral("//"))
+        || schijf.match(relatief).hasMatch()
+        || relatief.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return {};
+    for (const QString &map : afbeeldingsMappen()) {
+        const QString pad = Toolkit::findPath(map, relatief);
+        // A link may point elsewhere: what counts is where the file really is.
+        if (QFileInfo(pad).isFile() && ligtIn(pad, map) && echt(pad) != echt(map))
+            return pad;
+    }
+    return {};
+}
+
+QString Set::veldVoor(const QString &pad) const
+{
+    for (const QString &map : afbeeldingsMappen()) {
+        if (!ligtIn(pad, map + QStringLiteral("/Beeld")))
+            continue;
+        const QString relatief = QDir(echt(map)).relativeFilePath(echt(pad));
+        const QString veld = QLatin1Char('\\')
+                             + QString(relatief).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        if (echt(zoekAfbeelding(veld)) == echt(pad))
+            return veld;
+    }
+    return {};
+}
+
+QString Set::eigenMap() const
+{
+    return m_map + QStringLiteral("/Beeld/Eigen");
+}
+
+bool heeftVragen(const QString &map)
+{
+    return QFileInfo::exists(Toolkit::findPath(map, bestandsnaam(1)))
+           || QFileInfo::exists(Toolkit::findPath(map, bestandsnaam(2)));
+}
+
+bool inToepassingsmap(const QString &map)
+{
+    return ligtIn(map, Toolkit::applicationFolder());
+}
+
+QString eigenSet()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/tumbelo");
+}
+
+bool kopieerMeegeleverd(const QString &map, QString *fout)
+{
+    if (inToepassingsmap(map)) {
+        if (fout)
+            *fout = QStringLiteral("in de map van het programma zelf wordt niets geschreven.");
+        return false;
+    }
+    if (!QDir().mkpath(map + QStringLiteral("/Data"))) {
+        if (fout)
+            *fout = QStringLiteral("de map %1 kan niet gemaakt worden.")
+                            .arg(QDir::toNativeSeparators(map + QStringLiteral("/Data")));
+        return false;
+    }
+    for (int oefening = 1; oefening <= 2; ++oefening) {
+        const QString naar = map + QLatin1Char('/') + bestandsnaam(oefening);
+        if (QFileInfo::exists(naar))
+            continue;
+        const QString van = Toolkit::findPath(Toolkit::applicationFolder(), bestandsnaam(oefening));
+        if (!QFile::copy(van, naar)) {
+            if (fout)
+                *fout = QStringLiteral("%1 kan niet gekopieerd worden naar %2.")
+                                .arg(QDir::toNativeSeparators(van), QDir::toNativeSeparators(naar));
+            return false;
+        }
+        // The installed copy is read-only; the set's own must not be.
+        QFile(naar).setPermissions(QFile(naar).permissions() | QFile::WriteOwner);
+    }
+    return true;
+}
+
+QString veiligeNaam(const QString &naam)
+{
+    QString uit;
+    for (const QChar c : naam.normalized(QString::NormalizationForm_KD)) {
+        if (c.isMark())
+            continue;
+        const char16_t u = c.toLower().unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
+            uit += QChar(u);
+        else if (!uit.isEmpty() && !uit.endsWith(QLatin1Char('-')))
+            uit += QLatin1Char('-');
+    }
+    constexpr int langste = 40;
+    uit = uit.left(langste);
+    while (uit.endsWith(QLatin1Char('-')))
+        uit.chop(1);
+    if (uit.isEmpty())
+        return QStringLiteral("afbeelding");
+    static const QRegularExpression gereserveerd(
+            QStringLiteral("^(con|prn|aux|nul|com[0-9]|lpt[0-9])$"));
+    if (gereserveerd.match(uit).hasMatch())
+        uit += QStringLiteral("-fruit");
+    return uit;
+}
+
+QStringList kandidaten(const Set &set, int oefening, const QString &juist)
+{
+    QStringList uit;
+    QSet<QString> gezien {sleutel(juist)};
+    const auto neem = [&](const QString &waarde) {
+        if (waarde.trimmed().isEmpty())
+            return;
+        const QString s = sleutel(waarde);
+        if (gezien.contains(s))
+            return;
+        gezien.insert(s);
+        uit.append(waarde);
+    };
+    const Bestand &een = set.bestand(1);
+    const Bestand &twee = set.bestand(2);
+    if (oefening == 1) {
+        // Names: the right ones first, then every answer of exercise 1, then exercise 2's words.
+        for (qsizetype r = 0; r < een.aantal(); ++r)
+            if (een.velden(r).size() > 1)
+                neem(een.velden(r).at(1));
+        for (qsizetype r = 0; r < een.aantal(); ++r)
+            for (int k = 2; k <= 5 && k < een.velden(r).size(); ++k)
+                neem(een.velden(r).at(k));
+        for (qsizetype r = 0; r < twee.aantal(); ++r)
+            neem(twee.velden(r).at(0));
+    } else {
+        // Only pictures that are there: a wrong answer the child cannot see would give the
+        // question away.
+        const auto neemAfbeelding = [&](const QString &veld) {
+            if (!set.zoekAfbeelding(veld).isEmpty())
+                neem(veld);
+        };
+        for (qsizetype r = 0; r < twee.aantal(); ++r)
+            for (int k = 1; k <= 4 && k < twee.velden(r).size(); ++k)
+                neemAfbeelding(twee.velden(r).at(k));
+        for (qsizetype r = 0; r < een.aantal(); ++r)
+            neemAfbeelding(een.velden(r).at(0));
+    }
+    return uit;
+}
+
+Voorstel stelVoor(const QStringList &kandidaten, const QString &juist, QRandomGenerator &toeval)
+{
+    QStringList over = kandidaten;
+    Voorstel voorstel;
+    voorstel.plaats = int(toeval.bounded(4)) + 1;
+    for (int k = 0; k < 4; ++k) {
+        if (k == voorstel.plaats - 1)
+            voorstel.antwoorden[k] = juist;
+        else if (!over.isEmpty())
+            voorstel.antwoorden[k] = over.takeAt(toeval.bounded(int(over.size())));
+    }
+    return voorstel;
+}
+
+} // namespace Vragenmaker

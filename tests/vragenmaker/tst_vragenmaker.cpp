@@ -1,0 +1,787 @@
+// The editor's window, used as a teacher uses it: clicks and typing on the real widgets, dialogs
+// answered by clicking their buttons. What it saves is read back with the child's program's
+// own reader.
+#include "vragenmaker/Dialogen.h"
+#include "vragenmaker/OefeningPaneel.h"
+#include "vragenmaker/Venster.h"
+#include "vragenmaker/VragenModel.h"
+#include "vragenmaker/logic/Opslag.h"
+
+#include "exercises/logic/Vragenbestand.h"
+#include "toolkit/core/Error.h"
+#include "toolkit/core/Folders.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+
+using namespace Vragenmaker;
+
+namespace {
+
+QByteArray lees(const QString &pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray("<ontbreekt>");
+}
+
+void schrijf(const QString &pad, const QByteArray &inhoud)
+{
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(pad));
+    bestand.write(inhoud);
+}
+
+QList<QByteArray> regelsVan(const QByteArray &inhoud)
+{
+    QList<QByteArray> regels = inhoud.split('\n');
+    if (!regels.isEmpty() && regels.constLast().isEmpty())
+        regels.removeLast();
+    return regels;
+}
+
+// Line r of exercise 1: picture p(r % 4), right name "fruit<r>" on answer r % 4.
+QByteArray regel1(int r)
+{
+    const QByteArray n = QByteArray::number(r);
+    QByteArray antwoorden[4] = {"peer" + n, "kiwi" + n, "appel" + n, "pruim" + n};
+    antwoorden[r % 4] = "fruit" + n;
+    return "\\Beeld\\Fruit\\p" + QByteArray::number(r % 4) + ".png|fruit" + n + "|" + antwoorden[0]
+           + "|" + antwoorden[1] + "|" + antwoorden[2] + "|" + antwoorden[3];
+}
+
+// Line r of exercise 2: name "fruit<r>", pictures p0 to p3, the right one r % 4 + 1.
+QByteArray regel2(int r)
+{
+    return "fruit" + QByteArray::number(r)
+           + "|\\Beeld\\Fruit\\p0.png|\\Beeld\\Fruit\\p1.png|\\Beeld\\Fruit\\p2.png|"
+             "\\Beeld\\Fruit\\p3.png|"
+           + QByteArray::number(r % 4 + 1);
+}
+
+QByteArray bestand(QByteArray (*regel)(int), int aantal)
+{
+    QByteArray uit;
+    for (int r = 1; r <= aantal; ++r)
+        uit += regel(r) + "\r\n";
+    return uit;
+}
+
+QByteArray png(QColor kleur, QSize grootte = {40, 30})
+{
+    QImage beeld(grootte, QImage::Format_RGB32);
+    beeld.fill(kleur);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Answers the modal dialogs that a click opens, one step per dialog, in turn, and keeps the texts
+// of the message boxes.
+class Dialogen : public QObject
+{
+public:
+    using Stap = std::function<void(QWidget *)>;
+
+    Dialogen()
+    {
+        m_klok.setInterval(0);
+        connect(&m_klok, &QTimer::timeout, this, &Dialogen::kijk);
+    }
+    Dialogen &dan(Stap stap)
+    {
+        m_stappen << std::move(stap);
+        m_klok.start();
+        return *this;
+    }
+    bool klaar() const { return m_stappen.isEmpty(); }
+    QString tekst(int i) const { return m_teksten.value(i); }
+    QString alles() const { return m_teksten.join(QStringLiteral("\n---\n")); }
+    bool allesPlat() const { return m_plat; }
+
+    static Stap knop(const QString &tekst)
+    {
+        return [tekst](QWidget *dialoog) {
+            for (QAbstractButton *b : dialoog->findChildren<QAbstractButton *>()) {
+                if (b->text() == tekst) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            }
+            qWarning("no button \"%s\"", qPrintable(tekst));
+            dialoog->close();
+        };
+    }
+    static Stap naam(const QString &naam)
+    {
+        return [naam](QWidget *dialoog) {
+            auto *txt = dialoog->findChild<QLineEdit *>(QStringLiteral("txtNaam"));
+            QTest::keyClick(txt, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txt, naam);
+            QTest::mouseClick(dialoog->findChild<QAbstractButton *>(QStringLiteral("cmdToevoegen")),
+                              Qt::LeftButton);
+        };
+    }
+
+private:
+    void kijk()
+    {
+        QWidget *dialoog = QApplication::activeModalWidget();
+        if (!dialoog || dialoog == m_laatst || m_stappen.isEmpty())
+            return;
+        m_laatst = dialoog;
+        if (auto *doos = qobject_cast<QMessageBox *>(dialoog)) {
+            m_teksten << doos->text();
+            m_plat = m_plat && doos->textFormat() == Qt::PlainText;
+        }
+        const Stap stap = m_stappen.takeFirst();
+        if (m_stappen.isEmpty())
+            m_klok.stop();
+        stap(dialoog);
+    }
+
+    QTimer m_klok;
+    QList<Stap> m_stappen;
+    QPointer<QWidget> m_laatst;
+    QStringList m_teksten;
+    bool m_plat = true;
+};
+
+} // namespace
+
+class TestVragenmaker : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_programma;
+    QTemporaryDir m_fotos; // the teacher's pictures
+    std::unique_ptr<QTemporaryDir> m_map;
+    std::unique_ptr<Venster> m_venster;
+    QList<Opdracht> m_gestart;
+
+    QString setPad(const QString &relatief = {}) const
+    {
+        return relatief.isEmpty() ? m_map->path() : m_map->filePath(relatief);
+    }
+    QString foto(const QString &naam, QColor kleur)
+    {
+        schrijf(m_fotos.filePath(naam), png(kleur));
+        return m_fotos.filePath(naam);
+    }
+    // A set of its own with the given files, the fruit pictures beside them.
+    void maakSet(const QByteArray &een, const QByteArray &twee)
+    {
+        if (!een.isNull())
+            schrijf(setPad(QStringLiteral("Data/tumbelo1.txt")), een);
+        if (!twee.isNull())
+            schrijf(setPad(QStringLiteral("Data/tumbelo2.txt")), twee);
+        QDir().mkpath(setPad(QStringLiteral("Beeld/Fruit")));
+        for (int i = 0; i < 4; ++i)
+            QFile::copy(m_programma.filePath(QStringLiteral("Beeld/Fruit/p%1.png").arg(i)),
+                        setPad(QStringLiteral("Beeld/Fruit/p%1.png").arg(i)));
+    }
+    Venster &venster()
+    {
+        if (!m_venster) {
+            m_venster = std::make_unique<Venster>();
+            m_venster->show();
+            if (!QTest::qWaitForWindowExposed(m_venster.get()))
+                qFatal("the window does not show");
+        }
+        return *m_venster;
+    }
+    template<typename T>
+    T *in(int oefening, const QString &naam)
+    {
+        T *gevonden = venster().paneel(oefening)->findChild<T *>(naam);
+        if (!gevonden)
+            qFatal("no %s", qPrintable(naam));
+        return gevonden;
+    }
+    void klik(int oefening, const QString &naam)
+    {
+        auto *knop = in<QAbstractButton>(oefening, naam);
+        // A radio button answers a click on its circle or its text, not beside them.
+        QPoint plek = knop->rect().center();
+        if (auto *radio = qobject_cast<QRadioButton *>(knop)) {
+            QStyleOptionButton optie;
+            optie.initFrom(radio);
+            optie.text = radio->text();
+            plek = radio->style()
+                           ->subElementRect(QStyle::SE_RadioButtonClickRect, &optie, radio)
+                           .center();
+        }
+        QTest::mouseClick(knop, Qt::LeftButton, {}, plek);
+    }
+    void klikActie(const char *naam)
+    {
+        auto *actie = venster().findChild<QAction *>(QLatin1String(naam));
+        auto *balk = venster().findChild<QToolBar *>(QStringLiteral("werkbalk"));
+        QTest::mouseClick(balk->widgetForAction(actie), Qt::LeftButton);
+    }
+    void kiesRij(int oefening, int rij)
+    {
+        auto *lijst = in<QTableView>(oefening, QStringLiteral("lijst"));
+        const QModelIndex index = lijst->model()->index(rij, VragenModel::KolomNaam);
+        lijst->scrollTo(index);
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(index).center());
+        QCOMPARE(venster().paneel(oefening)->huidigeRij(), rij);
+    }
+    // Replaces the text as typed key by key; keyClicks knows only Latin-1, so every character
+    // comes as a key event carrying its text, as an input method sends it.
+    void typ(QLineEdit *veld, const QString &tekst)
+    {
+        QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            const qsizetype lengte = tekst.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, veld, Qt::Key_unknown, tekst.mid(i, lengte),
+                                Qt::NoModifier);
+            i += lengte - 1;
+        }
+    }
+    int aantal(int oefening) { return venster().paneel(oefening)->model()->rowCount(); }
+    int juisteKeuze(int oefening)
+    {
+        for (int k = 0; k < 4; ++k)
+            if (in<QRadioButton>(oefening, QStringLiteral("optJuist_%1").arg(k))->isChecked())
+                return k;
+        return -1;
+    }
+    // Reads line r as a series would, with the set as the program's folder.
+    template<typename Lezer>
+    auto leesTerug(Lezer lezer, int oefening, int r)
+    {
+        const QString programma = Toolkit::applicationFolder();
+        Toolkit::setApplicationFolder(setPad());
+        struct Terug
+        {
+            QString programma;
+            ~Terug() { Toolkit::setApplicationFolder(programma); }
+        } terug {programma};
+        try {
+            return lezer(setPad(QStringLiteral("Data/tumbelo%1.txt").arg(oefening)), r);
+        } catch (const Toolkit::Error &fout) {
+            QTest::qFail(qPrintable(fout.logLine()), __FILE__, __LINE__);
+            return decltype(lezer(QString(), r)) {};
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_programma.isValid() && m_fotos.isValid());
+        static const QColor kleuren[4] = {Qt::red, Qt::green, Qt::blue, Qt::magenta};
+        for (int i = 0; i < 4; ++i)
+            schrijf(m_programma.filePath(QStringLiteral("Beeld/Fruit/p%1.png").arg(i)),
+                    png(kleuren[i]));
+        schrijf(m_programma.filePath(QStringLiteral("Data/tumbelo1.txt")), bestand(regel1, 23));
+        schrijf(m_programma.filePath(QStringLiteral("Data/tumbelo2.txt")), bestand(regel2, 23));
+        Toolkit::setApplicationFolder(m_programma.path());
+    }
+
+    void init()
+    {
+        m_map = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_map->isValid());
+        resetForTests();
+        setWriteLimitForTests(-1);
+        m_gestart.clear();
+        setLauncherForTests([this](const Opdracht &opdracht) {
+            m_gestart << opdracht;
+            return true;
+        });
+    }
+
+    void cleanup()
+    {
+        // Closed as a user closes it; whatever is left unsaved is dropped.
+        if (m_venster) {
+            Dialogen d;
+            d.dan(Dialogen::knop(QStringLiteral("Niet opslaan")));
+            m_venster->close();
+            m_venster.reset();
+        }
+    }
+
+    // Add, change, move and delete in exercise 1, then save: the lines are what the series reads.
+    void bewerkenOefening1()
+    {
+        const QByteArray oud = bestand(regel1, 23);
+        maakSet(oud, bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        QCOMPARE(aantal(1), 23);
+
+        // Add: a picture and a name; the rest is proposed.
+        setPictureChooserForTests(
+                [this] { return QStringList {foto(QStringLiteral("IMG_0001.png"), Qt::yellow)}; });
+        Dialogen toevoegen;
+        toevoegen.dan(Dialogen::naam(QStringLiteral("mango")));
+        klik(1, QStringLiteral("cmdToevoegen"));
+        QVERIFY(toevoegen.klaar());
+        QCOMPARE(aantal(1), 24);
+        QCOMPARE(venster().paneel(1)->huidigeRij(), 23);
+        auto *txtNaam = in<QLineEdit>(1, QStringLiteral("txtNaam"));
+        QCOMPARE(txtNaam->text(), QStringLiteral("mango"));
+        const int voorgesteld = juisteKeuze(1);
+        QVERIFY(voorgesteld >= 0);
+        QSet<QString> anderen;
+        for (int k = 0; k < 4; ++k) {
+            const QString tekst
+                    = in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(k))->currentText();
+            if (k == voorgesteld) {
+                QCOMPARE(tekst, QStringLiteral("mango"));
+            } else {
+                QVERIFY2(QString::fromLatin1(oud).contains(QLatin1Char('|') + tekst
+                                                           + QLatin1Char('|'))
+                                 || QString::fromLatin1(oud).contains(QLatin1Char('|') + tekst
+                                                                      + QLatin1Char('\r')),
+                         qPrintable(tekst));
+                anderen.insert(tekst);
+            }
+        }
+        QCOMPARE(anderen.size(), 3);
+
+        // Change the name, the place of the right answer and one wrong answer.
+        typ(txtNaam, QStringLiteral("rode mango"));
+        const int juist = (voorgesteld + 1) % 4;
+        klik(1, QStringLiteral("optJuist_%1").arg(juist));
+        const int fout = (juist + 1) % 4;
+        auto *cboFout = in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(fout));
+        typ(cboFout->lineEdit(), QStringLiteral("banaan"));
+        QVERIFY(!in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(juist))->isEnabled());
+        QCOMPARE(in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(juist))->currentText(),
+                 QStringLiteral("rode mango"));
+
+        // Move it into the lines a series reads, and delete the first question.
+        klik(1, QStringLiteral("cmdOmhoog"));
+        QCOMPARE(venster().paneel(1)->huidigeRij(), 22);
+        kiesRij(1, 0);
+        klik(1, QStringLiteral("cmdVerwijderen"));
+        QCOMPARE(aantal(1), 23);
+        QVERIFY(venster().isWindowModified());
+
+        klikActie("actOpslaan");
+        QVERIFY(!venster().isWindowModified());
+        const QString pad = setPad(QStringLiteral("Data/tumbelo1.txt"));
+        const QByteArray nieuw = lees(pad);
+        QCOMPARE(lees(pad + QStringLiteral(".bak")), oud);
+        const QList<QByteArray> oudeRegels = regelsVan(oud);
+        const QList<QByteArray> nieuweRegels = regelsVan(nieuw);
+        QCOMPARE(nieuweRegels.size(), 23);
+        QCOMPARE(nieuweRegels.mid(0, 21), oudeRegels.mid(1, 21));
+        QCOMPARE(nieuweRegels.at(22), oudeRegels.at(22));
+
+        const Oefeningen::Vraag1 vraag = leesTerug(Oefeningen::leesVraag1, 1, 22);
+        // The picture keeps the name it was added under.
+        QCOMPARE(vraag.veldAfbeelding, QStringLiteral("\\Beeld\\Eigen\\mango.png"));
+        QCOMPARE(QImage(vraag.afbeelding).pixelColor(0, 0), QColor(Qt::yellow));
+        QCOMPARE(vraag.oplossing, QStringLiteral("rode mango"));
+        QCOMPARE(vraag.antwoorden[juist], QStringLiteral("rode mango"));
+        QCOMPARE(vraag.antwoorden[fout], QStringLiteral("banaan"));
+        QCOMPARE(vraag.antwoorden[voorgesteld], *anderen.begin() == vraag.antwoorden[voorgesteld]
+                                                        ? *anderen.begin()
+                                                        : vraag.antwoorden[voorgesteld]);
+        QVERIFY(anderen.contains(vraag.antwoorden[voorgesteld]));
+        QVERIFY(nieuweRegels.at(21).endsWith('\r'));
+
+        // Every step undone gives the file back byte for byte; redone, the edited one.
+        QUndoStack *stapel = venster().stapel();
+        const int stappen = stapel->index();
+        for (int i = 0; i < stappen; ++i)
+            klikActie("actOngedaan");
+        QCOMPARE(aantal(1), 23);
+        klikActie("actOpslaan");
+        QCOMPARE(lees(pad), oud);
+        for (int i = 0; i < stappen; ++i)
+            klikActie("actOpnieuw");
+        klikActie("actOpslaan");
+        QCOMPARE(lees(pad), nieuw);
+    }
+
+    // Exercise 2: a picture dropped on the list, another picture chosen, the right one moved.
+    void bewerkenOefening2()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        venster().findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(1);
+
+        auto *lijst = in<QTableView>(2, QStringLiteral("lijst"));
+        QMimeData gegevens;
+        gegevens.setUrls(
+                {QUrl::fromLocalFile(foto(QStringLiteral("kiwi_groen.png"), Qt::darkGreen))});
+        const QPoint plek = lijst->viewport()->rect().center();
+        Dialogen toevoegen;
+        toevoegen.dan([](QWidget *dialoog) {
+            // The name is guessed from the file's name.
+            QCOMPARE(dialoog->findChild<QLineEdit *>(QStringLiteral("txtNaam"))->text(),
+                     QStringLiteral("kiwi groen"));
+            Dialogen::naam(QStringLiteral("kiwi"))(dialoog);
+        });
+        QDragEnterEvent binnen(plek, Qt::CopyAction, &gegevens, Qt::LeftButton, {});
+        QApplication::sendEvent(lijst->viewport(), &binnen);
+        QVERIFY(binnen.isAccepted());
+        QDropEvent los(plek, Qt::CopyAction, &gegevens, Qt::LeftButton, {});
+        QApplication::sendEvent(lijst->viewport(), &los);
+        QVERIFY(toevoegen.klaar());
+        QCOMPARE(aantal(2), 24);
+        const int voorgesteld = juisteKeuze(2);
+        QCOMPARE(in<QComboBox>(2, QStringLiteral("cboAntwoord_%1").arg(voorgesteld))
+                         ->currentData()
+                         .toString(),
+                 QStringLiteral("\\Beeld\\Eigen\\kiwi.png"));
+
+        // The right picture moves to the first place; the picture there takes its old place.
+        const int eerst = voorgesteld == 0 ? 1 : 0;
+        const QString verschoven = in<QComboBox>(2, QStringLiteral("cboAntwoord_%1").arg(eerst))
+                                           ->currentData()
+                                           .toString();
+        klik(2, QStringLiteral("optJuist_%1").arg(eerst));
+        QCOMPARE(in<QComboBox>(2, QStringLiteral("cboAntwoord_%1").arg(voorgesteld))
+                         ->currentData()
+                         .toString(),
+                 verschoven);
+
+        // A wrong answer gets a picture of its own, named after its file.
+        QList<int> vrij {0, 1, 2, 3};
+        vrij.removeAll(eerst);
+        vrij.removeAll(voorgesteld);
+        const int ander = vrij.at(0);
+        setPictureChooserForTests(
+                [this] { return QStringList {foto(QStringLiteral("peer.png"), Qt::cyan)}; });
+        klik(2, QStringLiteral("cmdAntwoord_%1").arg(ander));
+        // And another chosen from what the set has.
+        const int derde = vrij.at(1);
+        auto *cbo = in<QComboBox>(2, QStringLiteral("cboAntwoord_%1").arg(derde));
+        cbo->setFocus();
+        const QString voor = cbo->currentData().toString();
+        QTest::keyClick(cbo, cbo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        const QString gekozen = cbo->currentData().toString();
+        QVERIFY(gekozen != voor);
+
+        klikActie("actOpslaan");
+        const Oefeningen::Vraag2 vraag = leesTerug(Oefeningen::leesVraag2, 2, 24);
+        QCOMPARE(vraag.naam, QStringLiteral("kiwi"));
+        QCOMPARE(vraag.antwoord, QString::number(eerst + 1));
+        QCOMPARE(vraag.veldAfbeeldingen[eerst], QStringLiteral("\\Beeld\\Eigen\\kiwi.png"));
+        QCOMPARE(vraag.veldAfbeeldingen[voorgesteld], verschoven);
+        QCOMPARE(vraag.veldAfbeeldingen[ander], QStringLiteral("\\Beeld\\Eigen\\peer.png"));
+        QCOMPARE(vraag.veldAfbeeldingen[derde], gekozen);
+        QCOMPARE(QImage(vraag.afbeeldingen[eerst]).pixelColor(0, 0), QColor(Qt::darkGreen));
+        QCOMPARE(QImage(vraag.afbeeldingen[ander]).pixelColor(0, 0), QColor(Qt::cyan));
+    }
+
+    // Fewer than 23 questions can be saved; trying out waits until there are 23, then saves and
+    // starts the child's program on the set.
+    void teWeinigVragen()
+    {
+        maakSet(bestand(regel1, 21), QByteArray());
+        QVERIFY(venster().open(setPad()));
+        auto *uitproberen = in<QAbstractButton>(1, QStringLiteral("cmdUitproberen"));
+        auto *lblAantal = in<QLabel>(1, QStringLiteral("lblAantal"));
+        QVERIFY(!uitproberen->isEnabled());
+        QVERIFY2(lblAantal->text().contains(QStringLiteral("Er ontbreken nog 2")),
+                 qPrintable(lblAantal->text()));
+
+        kiesRij(1, 20);
+        klik(1, QStringLiteral("cmdVerwijderen"));
+        QVERIFY2(lblAantal->text().contains(QStringLiteral("Er ontbreken nog 3")),
+                 qPrintable(lblAantal->text()));
+        klikActie("actOpslaan");
+        QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 20);
+        // The set has no file of exercise 2, and saving does not make an empty one.
+        QVERIFY(!QFileInfo::exists(setPad(QStringLiteral("Data/tumbelo2.txt"))));
+
+        setPictureChooserForTests([this] {
+            return QStringList {foto(QStringLiteral("a.png"), Qt::red),
+                                foto(QStringLiteral("b.png"), Qt::green),
+                                foto(QStringLiteral("c.png"), Qt::blue)};
+        });
+        Dialogen drie;
+        drie.dan(Dialogen::naam(QStringLiteral("aardbei")))
+                .dan(Dialogen::naam(QStringLiteral("banaan")))
+                .dan(Dialogen::naam(QStringLiteral("citroen")));
+        klik(1, QStringLiteral("cmdToevoegen"));
+        QVERIFY(drie.klaar());
+        QCOMPARE(aantal(1), 23);
+        QVERIFY(uitproberen->isEnabled());
+        QVERIFY(m_gestart.isEmpty());
+
+        QTest::mouseClick(uitproberen, Qt::LeftButton);
+        QCOMPARE(m_gestart.size(), 1);
+        QVERIFY(m_gestart[0].programma.endsWith(QStringLiteral("tumbelo")));
+        QCOMPARE(m_gestart[0].argumenten, (QStringList {QStringLiteral("--vragen"), setPad()}));
+        QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 23);
+        QVERIFY(!venster().isWindowModified());
+    }
+
+    // A question whose right answer can never be picked keeps the file from being saved, and
+    // from being tried out.
+    void nietKiesbaar()
+    {
+        QByteArray een = bestand(regel1, 23);
+        een.replace("|fruit5|peer5|fruit5|", "|fruit5|peer5|mango5|");
+        maakSet(een, bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        QVERIFY(!in<QTableView>(1, QStringLiteral("lijst"))
+                         ->model()
+                         ->index(4, VragenModel::KolomOpmerkingen)
+                         .data()
+                         .toString()
+                         .isEmpty());
+
+        kiesRij(1, 0);
+        typ(in<QLineEdit>(1, QStringLiteral("txtNaam")), QStringLiteral("framboos"));
+        Dialogen geweigerd;
+        geweigerd.dan(Dialogen::knop(QStringLiteral("OK")))
+                .dan(Dialogen::knop(QStringLiteral("OK")));
+        klikActie("actOpslaan");
+        QCOMPARE(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))), een);
+        QVERIFY2(geweigerd.tekst(0).contains(QStringLiteral("regel 5"))
+                         && geweigerd.tekst(0).contains(QStringLiteral("nooit gekozen")),
+                 qPrintable(geweigerd.tekst(0)));
+        QCOMPARE(venster().paneel(1)->huidigeRij(), 4);
+        klik(1, QStringLiteral("cmdUitproberen"));
+        QVERIFY(geweigerd.klaar());
+        QVERIFY(m_gestart.isEmpty());
+
+        // Picking the right answer mends it.
+        klik(1, QStringLiteral("optJuist_0"));
+        klikActie("actOpslaan");
+        const Oefeningen::Vraag1 vraag = leesTerug(Oefeningen::leesVraag1, 1, 5);
+        QCOMPARE(vraag.antwoorden[0], vraag.oplossing);
+        QCOMPARE(leesTerug(Oefeningen::leesVraag1, 1, 1).oplossing, QStringLiteral("framboos"));
+    }
+
+    // A save that fails half-way leaves the old file whole and says so; the changes stay.
+    void opslaanMislukt()
+    {
+        const QByteArray oud = bestand(regel1, 23);
+        maakSet(oud, bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        kiesRij(1, 2);
+        klik(1, QStringLiteral("cmdVerwijderen"));
+
+        setWriteLimitForTests(100);
+        Dialogen melding;
+        melding.dan(Dialogen::knop(QStringLiteral("OK")));
+        klikActie("actOpslaan");
+        QVERIFY(melding.klaar());
+        QVERIFY2(melding.tekst(0).contains(QStringLiteral("niet opgeslagen"))
+                         && melding.tekst(0).contains(QStringLiteral("de schijf is vol"))
+                         && melding.tekst(0).contains(QStringLiteral("nog zoals het was")),
+                 qPrintable(melding.tekst(0)));
+        QCOMPARE(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))), oud);
+        QVERIFY(venster().isWindowModified());
+
+        setWriteLimitForTests(-1);
+        klikActie("actOpslaan");
+        QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 22);
+    }
+
+    // Closing with unsaved changes asks first; cancelling keeps the window and the changes.
+    void sluitenMetWijzigingen()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        kiesRij(1, 0);
+        klik(1, QStringLiteral("cmdVerwijderen"));
+
+        Dialogen blijven;
+        blijven.dan(Dialogen::knop(QStringLiteral("Annuleren")));
+        QVERIFY(!venster().close());
+        QVERIFY(blijven.klaar());
+        QVERIFY(venster().isVisible());
+        QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 23);
+
+        Dialogen bewaren;
+        bewaren.dan(Dialogen::knop(QStringLiteral("Opslaan")));
+        QVERIFY(venster().close());
+        QVERIFY(bewaren.klaar());
+        QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 22);
+    }
+
+    // Damaged files open with a message and are overwritten only when the user says so.
+    void beschadigd_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<int>("slechteRij"); // to delete before saving; -1 none
+
+        QTest::addRow("binair") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+                                << QStringLiteral("geen tekst") << -1;
+        QTest::addRow("korte_regel") << bestand(regel2, 2) + "fruit|kapot\r\n" + bestand(regel2, 20)
+                                     << QStringLiteral("regel 3 heeft 2 velden") << 2;
+    }
+
+    void beschadigd()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
+        QFETCH(int, slechteRij);
+
+        maakSet(bestand(regel1, 23), inhoud);
+        Dialogen openen;
+        openen.dan(Dialogen::knop(QStringLiteral("OK")));
+        QVERIFY(venster().open(setPad()));
+        QVERIFY(openen.klaar());
+        QVERIFY2(openen.tekst(0).contains(melding), qPrintable(openen.tekst(0)));
+        QVERIFY(openen.tekst(0).contains(QStringLiteral("tumbelo2.txt")));
+
+        setPictureChooserForTests(
+                [this] { return QStringList {foto(QStringLiteral("kiwi.png"), Qt::green)}; });
+        Dialogen toevoegen;
+        toevoegen.dan(Dialogen::naam(QStringLiteral("kiwi")));
+        klik(2, QStringLiteral("cmdToevoegen"));
+        QVERIFY(toevoegen.klaar());
+        if (slechteRij >= 0) {
+            kiesRij(2, slechteRij);
+            klik(2, QStringLiteral("cmdVerwijderen"));
+        }
+
+        const QString pad = setPad(QStringLiteral("Data/tumbelo2.txt"));
+        Dialogen nee;
+        nee.dan(Dialogen::knop(QStringLiteral("Annuleren")));
+        klikActie("actOpslaan");
+        QVERIFY(nee.klaar());
+        QVERIFY2(nee.tekst(0).contains(melding), qPrintable(nee.tekst(0)));
+        QCOMPARE(lees(pad), inhoud);
+
+        Dialogen ja;
+        ja.dan(Dialogen::knop(QStringLiteral("Overschrijven")));
+        klikActie("actOpslaan");
+        QVERIFY(ja.klaar());
+        QCOMPARE(lees(pad + QStringLiteral(".bak")), inhoud);
+        QVERIFY(lees(pad) != inhoud);
+        const int laatste = aantal(2);
+        QCOMPARE(leesTerug(Oefeningen::leesVraag2, 2, laatste).naam, QStringLiteral("kiwi"));
+        QVERIFY(!venster().isWindowModified());
+    }
+
+    // A new set starts from a copy of the shipped questions, or empty; the program's own folder
+    // is never written in.
+    void nieuweSet_data()
+    {
+        QTest::addColumn<bool>("programmamap");
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<int>("vragen");
+
+        QTest::addRow("kopie") << false << QStringLiteral("Kopie maken") << 23;
+        QTest::addRow("leeg") << false << QStringLiteral("Leeg beginnen") << 0;
+        QTest::addRow("programmamap") << true << QStringLiteral("OK") << 0;
+    }
+
+    void nieuweSet()
+    {
+        QFETCH(bool, programmamap);
+        QFETCH(QString, knop);
+        QFETCH(int, vragen);
+
+        const QString map = programmamap ? m_programma.path() : setPad(QStringLiteral("nieuw"));
+        QDir().mkpath(map);
+        setFolderChooserForTests([map] { return map; });
+        const QStringList programmaVoor
+                = QDir(m_programma.filePath(QStringLiteral("Data"))).entryList(QDir::Files);
+        Dialogen d;
+        d.dan(Dialogen::knop(knop));
+        klikActie("actNieuw");
+        QVERIFY(d.klaar());
+        QVERIFY(d.allesPlat());
+        QCOMPARE(venster().set().isOpen(), !programmamap);
+        QCOMPARE(aantal(1), vragen);
+        QCOMPARE(aantal(2), vragen);
+        QCOMPARE(QDir(m_programma.filePath(QStringLiteral("Data"))).entryList(QDir::Files),
+                 programmaVoor);
+        if (programmamap) {
+            QVERIFY2(d.tekst(0).contains(QStringLiteral("map van Tumbelo zelf")),
+                     qPrintable(d.tekst(0)));
+            return;
+        }
+        QCOMPARE(QFileInfo::exists(map + QStringLiteral("/Data/tumbelo1.txt")), vragen > 0);
+        if (vragen > 0)
+            QCOMPARE(lees(map + QStringLiteral("/Data/tumbelo1.txt")), bestand(regel1, 23));
+        QVERIFY(!in<QAbstractButton>(1, QStringLiteral("cmdUitproberen"))->isEnabled()
+                || vragen >= 23);
+        klikActie("actOpslaan");
+        QCOMPARE(QFileInfo::exists(map + QStringLiteral("/Data/tumbelo2.txt")), vragen > 0);
+    }
+
+    // A name Windows-1252 cannot hold turns the file to UTF-8, and the window says so.
+    void utf8()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        auto *lblBestand = in<QLabel>(1, QStringLiteral("lblBestand"));
+        QVERIFY(!lblBestand->text().contains(QStringLiteral("UTF-8")));
+        kiesRij(1, 3);
+        typ(in<QLineEdit>(1, QStringLiteral("txtNaam")),
+            QStringLiteral("gr\u00F6\u00DFe \u0151 \U0001F34E"));
+        QVERIFY2(lblBestand->text().contains(QStringLiteral("UTF-8"))
+                         && lblBestand->text().contains(QStringLiteral("\"\u0151\"")),
+                 qPrintable(lblBestand->text()));
+        klikActie("actOpslaan");
+        QVERIFY2(venster().statusBar()->currentMessage().contains(QStringLiteral("UTF-8")),
+                 qPrintable(venster().statusBar()->currentMessage()));
+        QCOMPARE(leesTerug(Oefeningen::leesVraag1, 1, 4).oplossing,
+                 QStringLiteral("gr\u00F6\u00DFe \u0151 \U0001F34E"));
+        // Read back as UTF-8 it stays UTF-8, and says nothing more.
+        QVERIFY(!lblBestand->text().contains(QStringLiteral("UTF-8")));
+        QVERIFY(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))).contains("gr\xC3\xB6\xC3\x9F"));
+    }
+
+    // Text from a file is shown as text, never as markup.
+    void platteTekst()
+    {
+        QByteArray twee = bestand(regel2, 23);
+        twee.replace("fruit1|", "<b>vet</b>|");
+        twee.replace("|3\r\nfruit3|", "|<i>x</i>\r\nfruit3|");
+        maakSet(bestand(regel1, 23), twee);
+        QVERIFY(venster().open(setPad()));
+        auto *lijst = in<QTableView>(2, QStringLiteral("lijst"));
+        const QModelIndex naam = lijst->model()->index(0, VragenModel::KolomNaam);
+        QCOMPARE(naam.data().toString(), QStringLiteral("<b>vet</b>"));
+        kiesRij(2, 0);
+        QCOMPARE(in<QLineEdit>(2, QStringLiteral("txtNaam"))->text(), QStringLiteral("<b>vet</b>"));
+
+        kiesRij(2, 1);
+        auto *problemen = in<QLabel>(2, QStringLiteral("lblProblemen"));
+        QVERIFY2(problemen->text().contains(QStringLiteral("<i>x</i>")),
+                 qPrintable(problemen->text()));
+        for (const char *label : {"lblProblemen", "lblAantal", "lblBestand"})
+            QCOMPARE(in<QLabel>(2, QLatin1String(label))->textFormat(), Qt::PlainText);
+        const QString tip = lijst->model()
+                                    ->index(1, VragenModel::KolomOpmerkingen)
+                                    .data(Qt::ToolTipRole)
+                                    .toString();
+        QVERIFY2(tip.contains(QStringLiteral("&lt;i&gt;x&lt;/i&gt;"))
+                         && !tip.contains(QStringLiteral("<i>")),
+                 qPrintable(tip));
+    }
+};
+
+QTEST_MAIN(TestVragenmaker)
+#include "tst_vragenmaker.moc"
