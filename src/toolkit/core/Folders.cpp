@@ -108,7 +108,17 @@ QString help()
     return findPath(applicationFolder(), QStringLiteral("Data/Help.txt"));
 }
 
+QStringList afbeeldingMappen()
+{
+    return {applicationFolder()};
+}
+
 QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel)
+{
+    return vraagAfbeelding(veld, bestand, regel, applicationFolder());
+}
+
+QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel, const QString &map)
 {
     QString relative = veld;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -126,10 +136,10 @@ QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel)
     if (network || climbs || drive.match(relative).hasMatch())
         throw refuse();
 
-    const QString path = findPath(applicationFolder(), relative);
+    const QString path = findPath(map, relative);
     // A link may still point elsewhere: compare where the file really is.
     const QString real = QFileInfo(path).canonicalFilePath();
-    const QString root = QFileInfo(applicationFolder()).canonicalFilePath();
+    const QString root = QFileInfo(map).canonicalFilePath();
     if (!real.isEmpty() && !real.startsWith(root + QLatin1Char('/')))
         throw refuse();
     return path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Toolkit {
 
@@ -29,9 +30,14 @@ QString deuntje(const QString &naam);
 QString vragen(int oefening);
 QString help();
 
-// A picture path from line `regel` of question file `bestand`, resolved below the application
-// folder. Backslashes become "/". A path that would leave the folder ("..", a drive or network
-// name, a link pointing outside) throws Toolkit::Error; it is never opened.
+// The folders the question files' pictures are looked for below, in this order.
+QStringList afbeeldingMappen();
+
+// A picture path from line `regel` of question file `bestand`, resolved below `map` (the
+// application folder when not given). Backslashes become "/". A path that would leave the folder
+// ("..", a drive or network name, a link pointing outside) throws Toolkit::Error; it is never
+// opened.
 QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel);
+QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel, const QString &map);
 
 } // namespace Mappen
