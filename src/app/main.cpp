@@ -1,3 +1,4 @@
+#include "Controleer.h"
 #include "shell/frmIntro.h"
 #include "toolkit/Application.h"
 
@@ -5,6 +6,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Checking the question files, the help and the version need no window and no display.
+    if (const std::optional<int> status = App::zonderVenster(argc, argv))
+        return *status;
+
     // Pictures are large and short-lived: a fixed threshold gives their memory back to the system
     // when they go, instead of letting the heap keep it.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
