@@ -10,9 +10,10 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-ba
     libgl-dev libsdl2-dev libfluidsynth-dev)
 run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont)
 # Tests: an X server, a window manager and the accessibility bus for the end-to-end run;
-# clang's sanitizers and libFuzzer; the desktop file and AppStream validators.
+# clang's sanitizers and libFuzzer; the desktop file and AppStream validators; Debian's package
+# checker.
 test_packages=(xvfb xauth x11-utils xdotool imagemagick openbox dbus at-spi2-core python3-pyatspi
-    clang libclang-rt-14-dev llvm appstream desktop-file-utils dpkg-dev file)
+    clang libclang-rt-14-dev llvm appstream desktop-file-utils dpkg-dev file lintian)
 
 install_missing() {
     local missing=()

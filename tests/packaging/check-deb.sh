@@ -26,7 +26,7 @@ fail() {
 
 data=$prefix/share/tumbelo
 for file in \
-    "$prefix/bin/tumbelo" \
+    "$prefix/games/tumbelo" "$prefix/share/man/man6/tumbelo.6.gz" \
     "$data/Beeld/landschap1.jpg" "$data/Beeld/landschap12.jpg" "$data/Beeld/fruit.gif" \
     "$data/Beeld/fruit2.gif" "$data/Beeld/fruit3.gif" \
     "$data/Geluid/goed.wav" "$data/Geluid/fout.wav" "$data/Geluid/cooleys.mid" \
@@ -37,7 +37,8 @@ for file in \
     "$prefix/share/icons/hicolor/48x48/apps/tumbelo.png" \
     "$prefix/share/icons/hicolor/256x256/apps/tumbelo.png" \
     "$prefix/share/icons/hicolor/scalable/apps/tumbelo.svg" \
-    "$prefix/share/doc/tumbelo/CREDITS.md"; do
+    "$prefix/share/doc/tumbelo/CREDITS.md" "$prefix/share/doc/tumbelo/eigen-vragen.md" \
+    "$prefix/share/doc/tumbelo/copyright" "$prefix/share/doc/tumbelo/changelog.gz"; do
     grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
 done
 # Every question picture the question files name is in the package.
@@ -57,7 +58,7 @@ dpkg-deb --extract "$deb" "$work/root"
 path=$(sed -n 's/^Path=//p' "$work/root$prefix/share/applications/tumbelo.desktop")
 [ "$path" = "$data" ] || fail "the menu entry starts in \"$path\", not in $data"
 # Qt keeps the literal as UTF-16.
-strings -a -e l "$work/root$prefix/bin/tumbelo" | grep -qxF "$data" \
+strings -a -e l "$work/root$prefix/games/tumbelo" | grep -qxF "$data" \
     || fail "the program does not look for its data in $data"
 
 echo "$(basename "$deb"): $(wc -l <"$work/contents") entries," \
