@@ -232,30 +232,39 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("argumenten");
         QTest::addColumn<bool>("vragen"); // the folder holds the shipped Data
+        QTest::addColumn<QByteArray>("eersteVraag2"); // replaces line 1 of tumbelo2.txt
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("uitvoer"); // standard output ends so
         QTest::addColumn<QString>("fouten"); // standard error
 
         const QString geen;
+        const QByteArray zelfde;
         QTest::addRow("controleer_de_meegeleverde_vragen")
-                << QStringList {"--controleer"} << true << 0
+                << QStringList {"--controleer"} << true << zelfde << 0
                 << "tumbelo1.txt: 23 vragen, in orde\ntumbelo2.txt: 23 vragen, in orde\n"
                 << geen;
+        // The picture formats come from plugins, which load without a display too.
+        QTest::addRow("jpeg_en_gif_zonder_scherm")
+                << QStringList {"--controleer"} << true
+                << QByteArray("kersen|\\Beeld\\landschap1.jpg|\\Beeld\\fruit.gif|"
+                              "\\Beeld\\Fruit\\kersen.png|\\Beeld\\Fruit\\pruim.png|3")
+                << 0 << "tumbelo1.txt: 23 vragen, in orde\ntumbelo2.txt: 23 vragen, in orde\n"
+                << geen;
         QTest::addRow("controleer_zonder_vragen")
-                << QStringList {"--controleer"} << false << 1
+                << QStringList {"--controleer"} << false << zelfde << 1
                 << "tumbelo1.txt: 0 vragen, 1 fout\ntumbelo2.txt: 0 vragen, 1 fout\n"
                 << geen;
-        QTest::addRow("help") << QStringList {"--help"} << false << 0
+        QTest::addRow("help") << QStringList {"--help"} << false << zelfde << 0
                               << "Meer over eigen vragen en hun afbeeldingen: man tumbelo.\n"
                               << geen;
-        QTest::addRow("h") << QStringList {"-h"} << false << 0
+        QTest::addRow("h") << QStringList {"-h"} << false << zelfde << 0
                            << "Meer over eigen vragen en hun afbeeldingen: man tumbelo.\n"
                            << geen;
-        QTest::addRow("version") << QStringList {"--version"} << false << 0
+        QTest::addRow("version") << QStringList {"--version"} << false << zelfde << 0
                                  << "tumbelo " TUMBELO_VERSION "\n"
                                  << geen;
         QTest::addRow("onbekende_optie")
-                << QStringList {"--controleer", "--stil"} << true << 2 << geen
+                << QStringList {"--controleer", "--stil"} << true << zelfde << 2 << geen
                 << "tumbelo: onbekende optie of argument \"--stil\"\nZie \"tumbelo --help\" voor "
                    "de opties.\n";
     }
@@ -264,6 +273,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, argumenten);
         QFETCH(bool, vragen);
+        QFETCH(QByteArray, eersteVraag2);
         QFETCH(int, status);
         QFETCH(QString, uitvoer);
         QFETCH(QString, fouten);
@@ -275,6 +285,16 @@ private Q_SLOTS:
                 QVERIFY(QFile::copy(QStringLiteral(TUMBELO_ASSETS_DIR "/Data/") + naam,
                                     map.filePath(QStringLiteral("Data/")) + naam));
             }
+        }
+        if (!eersteVraag2.isEmpty()) {
+            const QString pad = map.filePath(QStringLiteral("Data/tumbelo2.txt"));
+            QFile twee(pad);
+            QVERIFY(twee.open(QIODevice::ReadOnly));
+            QByteArray inhoud = twee.readAll();
+            twee.close();
+            inhoud.replace(0, inhoud.indexOf("\r\n"), eersteVraag2);
+            QFile::remove(pad);
+            schrijf(pad, inhoud);
         }
         QProcess programma;
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
