@@ -14,7 +14,7 @@ build=$(realpath -m "${1:-$root/build-deb}")
 # Only the programs are built: CPack's install step must not build the tests and benchmarks too.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$build" --target tumbelo tumbelo-vragenmaker tumbelo_manpages -j "${JOBS:-$(nproc)}"
+cmake --build "$build" --target tumbelo tumbelo-vragenmaker tumbelo_docs -j "${JOBS:-$(nproc)}"
 rm -f "$build"/tumbelo_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 
