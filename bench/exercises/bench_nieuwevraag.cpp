@@ -63,7 +63,8 @@ bool run(ExerciseScreen *screen, int questions)
     QElapsedTimer clock;
     try {
         for (int q = 0; q < questions; ++q) {
-            screen->reeks.NaEersteVraag = q > 0;
+            if (q > 0)
+                screen->reeks.volgende();
             clock.start();
             screen->NieuweVraag();
             put.push_back(clock.nsecsElapsed() / 1e6);

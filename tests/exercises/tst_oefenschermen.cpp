@@ -469,7 +469,7 @@ private Q_SLOTS:
         ExerciseScreen *s = open(oefening);
         if (m_meldingen.isEmpty())
             QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
-        const int regel = s->reeks.RegelNr;
+        const int regel = s->reeks.regelNr();
 
         QCOMPARE(m_meldingen.size(), 1);
         const QString tekst = m_meldingen.first();

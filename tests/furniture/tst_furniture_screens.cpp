@@ -229,7 +229,7 @@ void TstFurnitureScreens::settingsPanelFreezesAndRestarts()
     screen->tmrTijd->fire();
     QCOMPARE(screen->lblTijd->text(), QStringLiteral("4"));
     emit screen->imgAntwoord[0]->clicked();
-    QCOMPARE(screen->reeks.AantalGemaakt, short(0));
+    QCOMPARE(screen->reeks.aantalGemaakt(), short(0));
 
     // Unticking the time limit hides the countdown at once.
     QTest::mouseClick(screen->chkTijd, Qt::LeftButton, {}, QPoint(5, 5));

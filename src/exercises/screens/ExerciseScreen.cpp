@@ -170,10 +170,10 @@ void ExerciseScreen::ReeksInstellen()
 {
     antwoordenInstellen();
     imgControle->hide();
-    reeks.beginOpnieuw();
-    lblMaxScore->setText(QStringLiteral("0"));
-    lblScore->setText(QStringLiteral("0"));
     txtAantalOef = QStringLiteral("10");
+    reeks.beginOpnieuw(txtAantalOef.toInt());
+    lblMaxScore->setText(QString::number(reeks.aantalGemaakt()));
+    lblScore->setText(QString::number(reeks.aantalGoed()));
     GoedGeluid = Geluid::LeesGeluid(QStringLiteral("goed.wav"));
     FoutGeluid = Geluid::LeesGeluid(QStringLiteral("fout.wav"));
     AntwoordToegelaten = false;
@@ -205,7 +205,7 @@ void ExerciseScreen::cmdStarten_Click()
 
 void ExerciseScreen::cmdVolgende_Click()
 {
-    reeks.NaEersteVraag = true;
+    reeks.volgende();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
     bewaakt([this] { NieuweVraag(); });
@@ -249,16 +249,7 @@ void ExerciseScreen::NieuweVraag()
 
 void ExerciseScreen::ControleerAntwoord()
 {
-    AntwoordToegelaten = false;
-    ++reeks.AantalGemaakt;
-    lblMaxScore->setText(QString::number(reeks.AantalGemaakt));
-
-    const bool goed = antwoordGoed();
-    speel(goed ? GoedGeluid : FoutGeluid);
-    markeerAntwoord(goed);
-    if (goed)
-        ++reeks.AantalGoed;
-    afronden(goed);
+    vraagAfgelopen(antwoordGoed() ? Afloop::Goed : Afloop::Fout);
 }
 
 void ExerciseScreen::tmrTijd_Timer()
@@ -272,17 +263,26 @@ void ExerciseScreen::tmrTijd_Timer()
         return;
 
     tmrTijd->setEnabled(false);
-    AntwoordToegelaten = false;
-    ++reeks.AantalGemaakt;
-    lblMaxScore->setText(QString::number(reeks.AantalGemaakt));
-    speel(FoutGeluid);
-    afronden(false);
+    vraagAfgelopen(Afloop::TijdOm);
 }
 
-// The end of a question, answered or timed out: score, mark, solution, and what comes next.
-void ExerciseScreen::afronden(bool goed)
+// The end of a question, answered or timed out: no answer counts any more, the question is
+// counted, and the sound, the mark, the score, the solution and what comes next follow.
+void ExerciseScreen::vraagAfgelopen(Afloop afloop)
 {
-    lblScore->setText(QString::number(reeks.AantalGoed));
+    AntwoordToegelaten = false;
+    const bool goed = afloop == Afloop::Goed;
+    if (afloop == Afloop::TijdOm)
+        reeks.tijdOm();
+    else
+        reeks.vraagAf(goed);
+    lblMaxScore->setText(QString::number(reeks.aantalGemaakt()));
+
+    speel(goed ? GoedGeluid : FoutGeluid);
+    // A question whose time ran out has no clicked answer to mark.
+    if (afloop != Afloop::TijdOm)
+        markeerAntwoord(goed);
+    lblScore->setText(QString::number(reeks.aantalGoed()));
     imgControle->setPicture(goed ? imgGoed : imgFout);
     // Its name tells what its picture shows: how the answer was judged.
     imgControle->setAccessibleName(goed ? QStringLiteral("goed") : QStringLiteral("fout"));
@@ -296,13 +296,13 @@ void ExerciseScreen::afronden(bool goed)
 
 void ExerciseScreen::VolgendeOfEinde()
 {
-    reeks.PuntTekst = Oefeningen::puntTekst(lblScore->text());
-    if (txtAantalOef.toInt() > reeks.AantalGemaakt) {
+    const QString PuntTekst = Oefeningen::puntTekst(lblScore->text());
+    if (!reeks.klaar()) {
         cmdVolgende->setEnabled(true);
         cmdVolgende->show();
         return;
     }
-    const QString tekst = Oefeningen::eindTekst(txtAantalOef, lblScore->text(), reeks.PuntTekst);
+    const QString tekst = Oefeningen::eindTekst(txtAantalOef, lblScore->text(), PuntTekst);
     if (Toolkit::askYesNo(this, tekst, QStringLiteral("EINDE !")))
         Load();
     else
@@ -358,10 +358,10 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
         lezer.setScaledSize(maat);
     QImage beeld = lezer.read();
     if (beeld.isNull()) {
-        throw Toolkit::Error(reeks.DataPad,
+        throw Toolkit::Error(reeks.dataPad(),
                              QStringLiteral("de afbeelding \"%1\" kan niet gelezen worden.")
                                      .arg(Oefeningen::citaat(veld)),
-                             reeks.RegelNr);
+                             reeks.regelNr());
     }
     if (verkleinen && beeld.size() != maat) {
         // Smooth scaling is fastest on premultiplied pixels, which the screen wants anyway.

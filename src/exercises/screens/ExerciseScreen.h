@@ -121,7 +121,7 @@ protected:
     virtual void verbergVraagVerder() = 0; // the exercise's own part of the idle look
     virtual void toonVraagVerder() = 0; // the question's controls shown, answers enabled
     virtual void wisVorigAntwoord() = 0; // the last solution hidden, the stored answer emptied
-    virtual void LeesVraag() = 0; // reads line RegelNr and puts it on the screen
+    virtual void LeesVraag() = 0; // reads the series' current line and puts it on the screen
     virtual bool antwoordGoed() const = 0;
     virtual void markeerAntwoord(bool goed) { Q_UNUSED(goed); }
     virtual void toonOplossing() = 0;
@@ -136,7 +136,8 @@ protected:
     static Toolkit::Style knop(const QString &tekst);
 
 private:
-    void afronden(bool goed);
+    enum class Afloop { Goed, Fout, TijdOm };
+    void vraagAfgelopen(Afloop afloop);
     void speel(const QByteArray &geluid);
     void bestandsFout(const Toolkit::Error &fout);
     template<class F>

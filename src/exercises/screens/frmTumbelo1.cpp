@@ -139,7 +139,7 @@ void frmTumbelo1::wisVorigAntwoord()
 void frmTumbelo1::LeesVraag()
 {
     // Everything is read and checked before the screen changes.
-    const Oefeningen::Vraag1 vraag = Oefeningen::leesVraag1(reeks.DataPad, reeks.RegelNr);
+    const Oefeningen::Vraag1 vraag = Oefeningen::leesVraag1(reeks.dataPad(), reeks.regelNr());
     QPixmap afbeelding = vraagAfbeelding(vraag.afbeelding, vraag.veldAfbeelding, imgAfbeelding);
 
     lblOplossing->setText(vraag.oplossing);

@@ -110,7 +110,7 @@ void frmTumbelo2::wisVorigAntwoord()
 void frmTumbelo2::LeesVraag()
 {
     // Everything is read and checked before the screen changes.
-    const Oefeningen::Vraag2 vraag = Oefeningen::leesVraag2(reeks.DataPad, reeks.RegelNr);
+    const Oefeningen::Vraag2 vraag = Oefeningen::leesVraag2(reeks.dataPad(), reeks.regelNr());
     std::array<QPixmap, 4> afbeeldingen;
     for (int i = 0; i < 4; ++i) {
         afbeeldingen[i]
