@@ -20,7 +20,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPushButton>
 
 using Oefeningen::AntwoordToegelaten;
@@ -348,25 +347,15 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
     if (const QImage *bewaard = bewaardeAfbeeldingen().object(sleutel))
         return QPixmap::fromImage(*bewaard);
 
-    QImageReader lezer(pad);
-    // Read at the box's size, so that a large picture is not scaled again at every paint.
-    const QSize eigen = lezer.size();
-    const bool verkleinen = eigen.isValid() && !maat.isEmpty()
-                            && (eigen.width() > maat.width() || eigen.height() > maat.height());
-    // A JPEG decodes straight to a smaller size; other formats are scaled after decoding.
-    if (verkleinen && lezer.supportsOption(QImageIOHandler::ScaledSize))
-        lezer.setScaledSize(maat);
-    QImage beeld = lezer.read();
-    if (beeld.isNull()) {
+    QImage beeld;
+    try {
+        beeld = Toolkit::readPictureFile(pad, maat);
+    } catch (const Toolkit::Error &) {
+        // Whoever mends it looks in the question line that names the picture: say which.
         throw Toolkit::Error(reeks.dataPad(),
                              QStringLiteral("de afbeelding \"%1\" kan niet gelezen worden.")
                                      .arg(Oefeningen::citaat(veld)),
                              reeks.regelNr());
-    }
-    if (verkleinen && beeld.size() != maat) {
-        // Smooth scaling is fastest on premultiplied pixels, which the screen wants anyway.
-        beeld.convertTo(QImage::Format_ARGB32_Premultiplied);
-        beeld = beeld.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     const QPixmap afbeelding = QPixmap::fromImage(beeld);
     const int kiB = int(beeld.sizeInBytes() / 1024) + 1;

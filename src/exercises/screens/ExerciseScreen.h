@@ -130,7 +130,8 @@ protected:
     // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.
     void placeShared(const Toolkit::TwipsRect &ogen);
 
-    // A picture named by the current question line, read at the size it is shown at.
+    // A picture named by the current question line, read at the size it is shown at. One that
+    // cannot be read throws an error naming the question file and line.
     QPixmap vraagAfbeelding(const QString &pad, const QString &veld, const QWidget *doos) const;
 
     static Toolkit::Style knop(const QString &tekst);
