@@ -115,26 +115,11 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
 void ExerciseScreen::Load()
 {
     bewaakt([this] {
-        OgenInstellen();
-        TitelInstellen();
-        AchtergrondInstellen();
-        ReeksInstellen();
+        ogen->setUp();
+        titel->setUp();
+        Backdrop::setUpExercise(img01, img02);
+        reeksInstellen();
     });
-}
-
-void ExerciseScreen::OgenInstellen()
-{
-    ogen->setUp();
-}
-
-void ExerciseScreen::TitelInstellen()
-{
-    titel->setUp();
-}
-
-void ExerciseScreen::AchtergrondInstellen()
-{
-    Backdrop::setUpExercise(img01, img02);
 }
 
 void ExerciseScreen::imgInstellen_Click()
@@ -165,7 +150,7 @@ void ExerciseScreen::imgHelp_Click()
     frmHelp::openNew(this);
 }
 
-void ExerciseScreen::ReeksInstellen()
+void ExerciseScreen::reeksInstellen()
 {
     antwoordenInstellen();
     imgControle->hide();

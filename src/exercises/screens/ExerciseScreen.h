@@ -111,10 +111,8 @@ protected:
     void Load() override;
     void closeRequested() override { leave(); }
 
-    void OgenInstellen();
-    void TitelInstellen();
-    void AchtergrondInstellen();
-    void ReeksInstellen();
+    // The series' part of the set-up.
+    void reeksInstellen();
 
     // Where the exercises differ.
     virtual void antwoordenInstellen() = 0; // hand pointer (and button faces) at set-up
