@@ -14,6 +14,7 @@
 // when a message box reported a fault or the program tried to end.
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
+#include "furniture/SettingsPanel.h"
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
 #include "media/AudioStream.h"
@@ -276,7 +277,7 @@ int main(int argc, char **argv)
         if (done % 3 == 0) {
             screen->imgInstellen_Click();
             settle();
-            screen->cmdInstellen->click();
+            screen->instellingen->cmdInstellen->click();
             settle();
         }
         if (done % 7 == 0)

@@ -3,6 +3,7 @@
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "furniture/Eyes.h"
+#include "furniture/SettingsPanel.h"
 #include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
@@ -214,15 +215,15 @@ void TstFurnitureScreens::musicChooser()
 void TstFurnitureScreens::settingsPanelFreezesAndRestarts()
 {
     frmTumbelo1 *screen = open<frmTumbelo1>();
-    screen->chkGeluid->setChecked(false); // as the child left it
+    screen->instellingen->chkGeluid->setChecked(false); // as the child left it
     screen->cmdStarten_Click();
     for (int i = 0; i < 6; ++i)
         screen->tmrTijd->fire();
     QCOMPARE(screen->lblTijd->text(), QStringLiteral("4"));
 
     screen->imgInstellen_Click();
-    QVERIFY(screen->fraInstellen->isVisibleTo(screen)
-            && screen->fraInstellen3->isVisibleTo(screen));
+    QVERIFY(screen->instellingen->fraInstellen->isVisibleTo(screen)
+            && screen->instellingen->fraInstellen3->isVisibleTo(screen));
     QVERIFY(!screen->tmrTijd->isEnabled());
     QVERIFY(!AntwoordToegelaten);
     QVERIFY(!screen->cmdStarten->isVisibleTo(screen) && !screen->cmdVolgende->isVisibleTo(screen));
@@ -232,21 +233,23 @@ void TstFurnitureScreens::settingsPanelFreezesAndRestarts()
     QCOMPARE(screen->reeks.aantalGemaakt(), short(0));
 
     // Unticking the time limit hides the countdown at once.
-    QTest::mouseClick(screen->chkTijd, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!screen->chkTijd->isChecked());
+    QTest::mouseClick(screen->instellingen->chkTijd, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!screen->instellingen->chkTijd->isChecked());
     QVERIFY(!screen->lblTijd->isVisibleTo(screen));
 
     screen->cmdInstellen_Click();
-    QVERIFY(!screen->fraInstellen->isVisibleTo(screen));
+    QVERIFY(!screen->instellingen->fraInstellen->isVisibleTo(screen));
     QVERIFY(screen->cmdStarten->isVisibleTo(screen));
     QCOMPARE(screen->lblScore->text(), QStringLiteral("0"));
     QCOMPARE(screen->lblMaxScore->text(), QStringLiteral("0"));
-    QVERIFY(!screen->chkTijd->isChecked() && !screen->chkGeluid->isChecked()); // kept
+    QVERIFY(!screen->instellingen->chkTijd->isChecked()
+            && !screen->instellingen->chkGeluid->isChecked()); // kept
 
     screen->leave();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmTumbelo1 *again = open<frmTumbelo1>();
-    QVERIFY(again->chkTijd->isChecked() && again->chkGeluid->isChecked()); // a fresh screen
+    QVERIFY(again->instellingen->chkTijd->isChecked()
+            && again->instellingen->chkGeluid->isChecked()); // a fresh screen
 }
 
 void TstFurnitureScreens::leavingClosesEveryHelpWindow()

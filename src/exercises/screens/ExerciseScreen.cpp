@@ -3,6 +3,7 @@
 #include "exercises/logic/Vragenbestand.h"
 #include "furniture/Backdrop.h"
 #include "furniture/Eyes.h"
+#include "furniture/SettingsPanel.h"
 #include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QPushButton>
 
 using Oefeningen::AntwoordToegelaten;
@@ -77,24 +77,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     titel = new TitleMarquee(*this, design().caption);
     strip = new ToolStrip(*this, ToolStrip::Kind::Exercise);
 
-    // The settings panel lies in front of everything else on the screen.
-    const Style paneel = Style().setFont(arial(14.25)).colour(0, 0, 192).face(255, 255, 192);
-    const Style vinkje = Style().setFont(arial(15.75, true)).colour(255, 0, 0).face(255, 255, 192);
-    fraInstellen3 = place<QGroupBox>(QStringLiteral("fraInstellen3"), {240, 5040, 3615, 855},
-                                     Style(paneel).setText(QStringLiteral("geluiden ?")).hidden());
-    chkGeluid = place<QCheckBox>(QStringLiteral("chkGeluid"), {240, 480, 2535, 255},
-                                 Style(vinkje).setText(QStringLiteral("aan / uit")), fraInstellen3);
-    fraInstellen = place<QGroupBox>(
-            QStringLiteral("fraInstellen"), {240, 5880, 3615, 1455},
-            Style(paneel).setText(QStringLiteral("oplossen binnen de tijd ? ")).hidden());
-    chkTijd = place<QCheckBox>(QStringLiteral("chkTijd"), {120, 360, 2415, 420},
-                               Style(vinkje).setText(QStringLiteral("10 seconden")), fraInstellen);
-    cmdInstellen = place<QPushButton>(
-            QStringLiteral("cmdInstellen"), {1200, 840, 1095, 495},
-            Style().setText(QStringLiteral("Sluiten")).setFont(arial(15.75)).face(0, 255, 0),
-            fraInstellen);
-    chkGeluid->setChecked(true);
-    chkTijd->setChecked(true);
+    instellingen = new SettingsPanel(*this);
 
     // The work area's frame: white along the bottom, the menu colour along the right.
     Line1 = place<Toolkit::Line>(QStringLiteral("Line1"), {0, 8370, 12000, 30},
@@ -105,8 +88,8 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
-    connect(chkTijd, &QCheckBox::clicked, this, &ExerciseScreen::TijdTonen);
-    connect(cmdInstellen, &QPushButton::clicked, this, &ExerciseScreen::cmdInstellen_Click);
+    connect(instellingen, &SettingsPanel::timeLimitClicked, this, &ExerciseScreen::TijdTonen);
+    connect(instellingen, &SettingsPanel::closeClicked, this, &ExerciseScreen::cmdInstellen_Click);
     connect(strip, &ToolStrip::settingsClicked, this, &ExerciseScreen::imgInstellen_Click);
     connect(strip, &ToolStrip::helpClicked, this, &ExerciseScreen::imgHelp_Click);
     connect(strip, &ToolStrip::closeClicked, this, &ExerciseScreen::leave);
@@ -126,10 +109,7 @@ void ExerciseScreen::imgInstellen_Click()
 {
     // The running question freezes: the countdown stops where it is and no answer counts.
     tmrTijd->setEnabled(false);
-    fraInstellen->show();
-    fraInstellen3->show();
-    fraInstellen->raise();
-    fraInstellen3->raise();
+    instellingen->open();
     AntwoordToegelaten = false;
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
@@ -139,8 +119,7 @@ void ExerciseScreen::imgInstellen_Click()
 
 void ExerciseScreen::cmdInstellen_Click()
 {
-    fraInstellen->hide();
-    fraInstellen3->hide();
+    instellingen->close();
     // A changed setting always starts with a fresh series.
     Load();
 }
@@ -295,7 +274,7 @@ void ExerciseScreen::VolgendeOfEinde()
 
 void ExerciseScreen::TijdTonen()
 {
-    const bool zichtbaar = chkTijd->isChecked();
+    const bool zichtbaar = instellingen->chkTijd->isChecked();
     lblTijd->setVisible(zichtbaar);
     lblTijd2->setVisible(zichtbaar);
     lblTijd3->setVisible(zichtbaar);
@@ -306,13 +285,13 @@ void ExerciseScreen::TijdInstellen()
     aftelling.instellen();
     lblTijd->setText(QString::number(aftelling.TijdOver));
     lblTijd2->setText(Oefeningen::Aftelling::woorden(aftelling.TijdOver));
-    tmrTijd->setEnabled(chkTijd->isChecked());
+    tmrTijd->setEnabled(instellingen->chkTijd->isChecked());
 }
 
 void ExerciseScreen::speel(const QByteArray &geluid)
 {
     // Plays to its end before the mark and the score show.
-    if (chkGeluid->isChecked())
+    if (instellingen->chkGeluid->isChecked())
         Geluid::SpeelGeluid(geluid);
 }
 

@@ -10,9 +10,8 @@
 #include <functional>
 
 class Eyes;
-class QCheckBox;
-class QGroupBox;
 class QPushButton;
+class SettingsPanel;
 class TitleMarquee;
 class ToolStrip;
 
@@ -77,12 +76,8 @@ public:
     Toolkit::Picture *img02 = nullptr;
     QWidget *fraOgen = nullptr;
 
-    // The settings panel with the two flags of a series.
-    QGroupBox *fraInstellen3 = nullptr;
-    QCheckBox *chkGeluid = nullptr;
-    QGroupBox *fraInstellen = nullptr;
-    QCheckBox *chkTijd = nullptr;
-    QPushButton *cmdInstellen = nullptr;
+    // The settings panel with the two flags of a series, chkTijd and chkGeluid.
+    SettingsPanel *instellingen = nullptr;
 
     Toolkit::Line *Line1 = nullptr;
     Toolkit::Line *Line2 = nullptr;
