@@ -17,6 +17,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Random.h"
 
@@ -434,7 +435,7 @@ void TstBrokenAssets::oefening(int nummer)
     QVERIFY(scherm);
 
     QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
-    for (int vraag = 1; vraag <= 10 && scherm && Oefeningen::AntwoordToegelaten; ++vraag) {
+    for (int vraag = 1; vraag <= 10 && scherm && Algemeen::AntwoordToegelaten; ++vraag) {
         int juist = -1;
         if (auto *een = qobject_cast<frmTumbelo1 *>(scherm.data())) {
             for (int i = 0; i < 4; ++i) {

@@ -9,6 +9,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Random.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@
 
 #include <memory>
 
-using Oefeningen::AntwoordToegelaten;
+using Algemeen::AntwoordToegelaten;
 using Toolkit::Label;
 using Toolkit::Picture;
 

@@ -14,6 +14,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Random.h"
 
@@ -24,7 +25,7 @@
 #include <QtTest>
 
 using namespace Toolkit;
-using Oefeningen::AntwoordToegelaten;
+using Algemeen::AntwoordToegelaten;
 
 namespace {
 

@@ -1,7 +1,6 @@
 // From launch to goodbye: the start sequence, the menu's ways out, the end and info screens.
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
-#include "shell/Algemeen.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -10,6 +9,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
 
 #include <QPlainTextEdit>

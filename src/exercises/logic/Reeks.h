@@ -7,10 +7,6 @@
 // score, the end message and the countdown.
 namespace Oefeningen {
 
-// True while the current question may be answered. One flag for both exercise screens and the
-// settings panel: answer clicks and countdown ticks do nothing while it is false.
-inline bool AntwoordToegelaten = false;
-
 // One exercise screen's series: which line each question reads, and how many questions are
 // finished and how many answered right. The screen shows what it holds.
 class Reeks

@@ -12,6 +12,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Random.h"
@@ -22,7 +23,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-using Oefeningen::AntwoordToegelaten;
+using Algemeen::AntwoordToegelaten;
 using Toolkit::arial;
 using Toolkit::Style;
 

@@ -3,10 +3,11 @@
 #include "exercises/logic/Vragenbestand.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/core/Algemeen.h"
 
 #include <QPushButton>
 
-using Oefeningen::AntwoordToegelaten;
+using Algemeen::AntwoordToegelaten;
 using Toolkit::arial;
 using Toolkit::Label;
 using Toolkit::Picture;
