@@ -223,7 +223,7 @@ int main(int argc, char **argv)
     int faults = 0;
     int ends = 0;
     int endMessages = 0;
-    Toolkit::setEndHandler([&] { ++ends; });
+    Toolkit::setEndHandlerForTests([&] { ++ends; });
     Toolkit::DialogAnswers answers;
     answers.yesNo = [&](const QString &, const QString &) {
         ++endMessages;
@@ -236,7 +236,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "message box: %s\n", qUtf8Printable(text));
         ++faults;
     };
-    Toolkit::setDialogAnswers(answers);
+    Toolkit::setDialogAnswersForTests(answers);
 
     QElapsedTimer clock;
     clock.start();

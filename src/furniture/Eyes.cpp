@@ -16,7 +16,7 @@ constexpr QSize pupilSize {375, 375};
 } // namespace
 
 Eyes::Eyes(Screen &screen, QWidget *fraOgen)
-    : QObject(&screen), pointer([] { return QCursor::pos(); }), m_screen(screen)
+    : QObject(&screen), m_screen(screen), m_pointer([] { return QCursor::pos(); })
 {
     // Picture1 takes no clicks: the eyes are decoration only.
     Picture1 = screen.place<Picture>(
@@ -56,7 +56,7 @@ void Eyes::setUp()
 
 void Eyes::tmrOgen1_Timer()
 {
-    const QPoint at = pointer();
+    const QPoint at = m_pointer();
     for (int i = 0; i < 2; ++i) {
         const QPointF place = model.pupilAt(i, at.x(), at.y());
         // An unchanged place repaints nothing, so a still pointer costs next to nothing.

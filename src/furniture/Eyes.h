@@ -28,8 +28,8 @@ public:
     void tmrOgen1_Timer();
     void tmrOgen2_Timer();
 
-    // Where the pointer is, in screen pixels; tests put their own pointer here.
-    std::function<QPoint()> pointer;
+    // Where the pointer is, in screen pixels.
+    void setPointerForTests(std::function<QPoint()> pointer) { m_pointer = std::move(pointer); }
 
     Toolkit::Picture *Picture1;
     Toolkit::Picture *imgOgen;
@@ -41,4 +41,5 @@ public:
 
 private:
     Toolkit::Screen &m_screen;
+    std::function<QPoint()> m_pointer;
 };

@@ -3,6 +3,7 @@
 #include "AudioStream.h"
 
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 
 #include <QFile>
 
@@ -12,7 +13,10 @@ namespace {
 
 std::function<void(const QByteArray &)> &testPlayer()
 {
-    static std::function<void(const QByteArray &)> player;
+    static std::function<void(const QByteArray &)> player = [] {
+        Toolkit::undoOnResetForTests([] { testPlayer() = nullptr; });
+        return std::function<void(const QByteArray &)>();
+    }();
     return player;
 }
 

@@ -31,8 +31,8 @@ public:
     static QUrl mailLink();
     static QUrl webLink();
 
-    // Hands a link to the desktop (mail program, browser); tests put their own here.
-    static std::function<void(const QUrl &)> openLink;
+    // Tests see the links instead of the desktop's mail program and browser.
+    static void setLinkOpenerForTests(std::function<void(const QUrl &)> opener);
 
     Toolkit::Picture *imgOrvelt;
     Toolkit::Label *lblEmail;

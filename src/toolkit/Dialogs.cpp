@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Screen.h"
+#include "core/ForTests.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -12,7 +13,10 @@ namespace {
 
 DialogAnswers &answers()
 {
-    static DialogAnswers a;
+    static DialogAnswers a = [] {
+        undoOnResetForTests([] { answers() = {}; });
+        return DialogAnswers {};
+    }();
     return a;
 }
 
@@ -25,7 +29,7 @@ QFont dialogFont(QWidget *parent)
 
 } // namespace
 
-void setDialogAnswers(DialogAnswers a)
+void setDialogAnswersForTests(DialogAnswers a)
 {
     answers() = std::move(a);
 }

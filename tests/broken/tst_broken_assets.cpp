@@ -19,6 +19,7 @@
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
 #include <QDir>
@@ -116,6 +117,7 @@ class TstBrokenAssets : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void kapotteMap_data();
     void kapotteMap();
@@ -148,6 +150,11 @@ void TstBrokenAssets::initTestCase()
                 if (message != QLatin1String("This plugin does not support raise()"))
                     log(type, context, message);
             });
+}
+
+void TstBrokenAssets::init()
+{
+    Toolkit::resetForTests();
     Toolkit::DialogAnswers antwoorden;
     antwoorden.input = [](const QString &, const QString &) {
         return std::optional<QString>(QStringLiteral("Anna"));
@@ -160,14 +167,12 @@ void TstBrokenAssets::initTestCase()
         ++m_eindVragen;
         return false;
     };
-    Toolkit::setDialogAnswers(antwoorden);
-    Toolkit::setEndHandler([this] { ++m_einden; });
+    Toolkit::setDialogAnswersForTests(antwoorden);
+    Toolkit::setEndHandlerForTests([this] { ++m_einden; });
 }
 
 void TstBrokenAssets::cleanup()
 {
-    Geluid::setPlayerForTests({});
-    Media::Synth::setSoundFontsForTests(std::nullopt);
     Media::AudioStream::shutdown();
     QDir::setCurrent(QStringLiteral(TUMBELO_SOURCE_DIR));
     m_map.reset();

@@ -10,6 +10,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
+#include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
 #include <QCheckBox>
@@ -106,17 +107,11 @@ private:
             kind<Toolkit::Timer>(QStringLiteral("tmrTijd"))->fire();
     }
 
-    static void verwerkUitgesteld()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-private Q_SLOTS:
-    void initTestCase()
+    // Sounds counted, the end of the program counted, dialogs answered by the test.
+    void zetNaden()
     {
         Geluid::setPlayerForTests([this](const QByteArray &geluid) { m_geluiden << geluid; });
-        Toolkit::setEndHandler([this] { ++m_einden; });
+        Toolkit::setEndHandlerForTests([this] { ++m_einden; });
         Toolkit::DialogAnswers antwoorden;
         antwoorden.yesNo = [this](const QString &tekst, const QString &titel) {
             m_vragen << titel << tekst;
@@ -128,11 +123,20 @@ private Q_SLOTS:
         antwoorden.message = [this](const QString &tekst, const QString &) {
             m_meldingen << tekst;
         };
-        Toolkit::setDialogAnswers(antwoorden);
+        Toolkit::setDialogAnswersForTests(antwoorden);
     }
 
+    static void verwerkUitgesteld()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
     void init()
     {
+        Toolkit::resetForTests();
+        zetNaden();
         m_map = std::make_unique<Oefenmap>();
         Toolkit::seedForTests(7);
         m_geluiden.clear();
@@ -140,7 +144,6 @@ private Q_SLOTS:
         m_meldingen.clear();
         m_einden = 0;
         m_bijEinde = nullptr;
-        AntwoordToegelaten = false;
     }
 
     void cleanup()
@@ -496,6 +499,13 @@ private Q_SLOTS:
         QVERIFY(AntwoordToegelaten);
         s->cmdInstellen_Click(); // the set-up runs again; the fault is not told twice
         QCOMPARE(m_meldingen.size(), 1);
+        QVERIFY(m_scherm);
+
+        // Told once per run: a fresh run tells it again.
+        Toolkit::resetForTests();
+        zetNaden();
+        s->cmdInstellen_Click();
+        QCOMPARE(m_meldingen.size(), 2);
         QVERIFY(m_scherm);
     }
 };

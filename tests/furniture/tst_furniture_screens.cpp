@@ -16,6 +16,7 @@
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
 #include <QCheckBox>
@@ -81,13 +82,6 @@ void TstFurnitureScreens::initTestCase()
 {
     setApplicationFolder(QStringLiteral(TUMBELO_ASSETS_DIR));
     QDir::setCurrent(QStringLiteral(TUMBELO_ASSETS_DIR));
-    Muziek::setPlayerForTests(&m_player);
-    Geluid::setPlayerForTests([](const QByteArray &) {});
-    setDialogAnswers({[](const QString &, const QString &) { return true; },
-                      {},
-                      [](const QString &text, const QString &) {
-                          QFAIL(qPrintable(text));
-                      }});
     ExerciseScreen::showMenu = [this] {
         ++m_menuShown;
     };
@@ -95,6 +89,14 @@ void TstFurnitureScreens::initTestCase()
 
 void TstFurnitureScreens::init()
 {
+    resetForTests();
+    Muziek::setPlayerForTests(&m_player);
+    Geluid::setPlayerForTests([](const QByteArray &) {});
+    setDialogAnswersForTests({[](const QString &, const QString &) { return true; },
+                              {},
+                              [](const QString &text, const QString &) {
+                                  QFAIL(qPrintable(text));
+                              }});
     seedForTests(11);
     m_menuShown = 0;
 }
@@ -150,9 +152,7 @@ void TstFurnitureScreens::eyesFollowAndBlinkWhileHidden()
     QVERIFY(!screen->fraOgen->isVisibleTo(screen)); // hidden until the first question
     QCOMPARE(screen->twipsOf(screen->fraOgen), QRect(5880, 120, 1455, 735)); // whole eyes
 
-    eyes->pointer = [] {
-        return QPoint(0, 0);
-    };
+    eyes->setPointerForTests([] { return QPoint(0, 0); });
     eyes->tmrOgen1->fire();
     QCOMPARE(screen->twipsOf(eyes->Pupil[0]).topLeft(), QPoint(93, 63)); // 92.5, 62.5 rounded
     QCOMPARE(screen->twipsOf(eyes->Pupil[1]).topLeft(), QPoint(760, 63));

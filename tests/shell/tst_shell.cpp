@@ -11,6 +11,7 @@
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@ class TstShell : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void startSequence_data();
     void startSequence();
     void menuOpensFreshExercises();
@@ -47,13 +49,18 @@ void TstShell::initTestCase()
 {
     setApplicationFolder(QStringLiteral(TUMBELO_ASSETS_DIR));
     QDir::setCurrent(QStringLiteral(TUMBELO_ASSETS_DIR));
-    setDialogAnswers({[](const QString &, const QString &) { return false; },
-                      {},
-                      [](const QString &text, const QString &) {
-                          QFAIL(qPrintable(text));
-                      }});
+}
+
+void TstShell::init()
+{
+    resetForTests();
+    setDialogAnswersForTests({[](const QString &, const QString &) { return false; },
+                              {},
+                              [](const QString &text, const QString &) {
+                                  QFAIL(qPrintable(text));
+                              }});
     // Leaving the menu must never end the test program.
-    setEndHandler([] { qFatal("the program ended"); });
+    setEndHandlerForTests([] { qFatal("the program ended"); });
 }
 
 void TstShell::startSequence_data()
@@ -90,7 +97,7 @@ void TstShell::startSequence()
                                       return typed;
                                   },
                                   {}};
-    setDialogAnswers(answers);
+    setDialogAnswersForTests(answers);
 
     QPointer<frmIntro> intro = new frmIntro;
     intro->Show();
@@ -108,7 +115,7 @@ void TstShell::startSequence()
 
     // The goodbye screen thanks the child with the name as typed, as plain text.
     int ends = 0;
-    setEndHandler([&] { ++ends; });
+    setEndHandlerForTests([&] { ++ends; });
     menu().imgSluiten_Click();
     frmEinde *einde = front<frmEinde>();
     QVERIFY(einde);
@@ -118,7 +125,7 @@ void TstShell::startSequence()
             >= einde->lblNaam->fontMetrics().horizontalAdvance(einde->lblNaam->text()));
     QCOMPARE(ends, 0);
     einde->Unload();
-    setEndHandler([] { qFatal("the program ended"); });
+    setEndHandlerForTests([] { qFatal("the program ended"); });
 }
 
 void TstShell::menuOpensFreshExercises()
@@ -149,9 +156,7 @@ void TstShell::menuOpensFreshExercises()
 void TstShell::infoScreen()
 {
     QList<QUrl> opened;
-    frmGebruik::openLink = [&](const QUrl &url) {
-        opened << url;
-    };
+    frmGebruik::setLinkOpenerForTests([&](const QUrl &url) { opened << url; });
     menu().Show();
     menu().imgInfo_Click();
     QPointer<frmGebruik> info = front<frmGebruik>();
@@ -184,7 +189,7 @@ void TstShell::infoScreen()
 void TstShell::endScreenEndsTheProgram()
 {
     int ends = 0;
-    setEndHandler([&] { ++ends; });
+    setEndHandlerForTests([&] { ++ends; });
     Algemeen::SpelerNaam.clear();
     auto *einde = new frmEinde;
     einde->Show();
