@@ -48,11 +48,6 @@ frmMenu::frmMenu()
     Line2 = place<Line>(QStringLiteral("Line2"), {12000 - 15, 0, 30, 8400},
                         Style().colour(QApplication::palette().color(QPalette::Window)));
 
-    // Leaving an exercise comes back here, to this same menu as it was left.
-    ExerciseScreen::showMenu = [] {
-        Toolkit::shared<frmMenu>().Show();
-    };
-
     connect(cmdOefening1, &QPushButton::clicked, this, &frmMenu::cmdOefening1_Click);
     connect(cmdOefening2, &QPushButton::clicked, this, &frmMenu::cmdOefening2_Click);
     connect(strip, &ToolStrip::infoClicked, this, &frmMenu::imgInfo_Click);
@@ -76,14 +71,21 @@ void frmMenu::openInFront(Screen *next)
     Hide();
 }
 
+void frmMenu::openExercise(ExerciseScreen *exercise)
+{
+    // Leaving the exercise comes back here, to this same menu as it was left.
+    connect(exercise, &ExerciseScreen::leaving, this, &frmMenu::Show);
+    openInFront(exercise);
+}
+
 void frmMenu::cmdOefening1_Click()
 {
-    openInFront(new frmTumbelo1);
+    openExercise(new frmTumbelo1);
 }
 
 void frmMenu::cmdOefening2_Click()
 {
-    openInFront(new frmTumbelo2);
+    openExercise(new frmTumbelo2);
 }
 
 void frmMenu::imgInfo_Click()

@@ -2,6 +2,7 @@
 
 #include "toolkit/Screen.h"
 
+class ExerciseScreen;
 class QPushButton;
 class TitleMarquee;
 class ToolStrip;
@@ -43,4 +44,5 @@ protected:
 private:
     // Shows the new screen first, so a screen is always in front, then hides the menu.
     void openInFront(Toolkit::Screen *next);
+    void openExercise(ExerciseScreen *exercise);
 };

@@ -37,6 +37,7 @@ private:
     bool m_ja = true;
     bool m_volgendeBijEinde = false;
     int m_einden = 0;
+    int m_verlaten = 0; // the screen asked for the menu
     std::function<void()> m_bijEinde; // checks the screen while the end message is up
 
     ExerciseScreen *open(int oefening)
@@ -45,6 +46,7 @@ private:
             m_scherm = new frmTumbelo1;
         else
             m_scherm = new frmTumbelo2;
+        connect(m_scherm, &ExerciseScreen::leaving, this, [this] { ++m_verlaten; });
         m_scherm->Show();
         return m_scherm;
     }
@@ -143,6 +145,7 @@ private Q_SLOTS:
         m_vragen.clear();
         m_meldingen.clear();
         m_einden = 0;
+        m_verlaten = 0;
         m_bijEinde = nullptr;
     }
 
@@ -152,6 +155,8 @@ private Q_SLOTS:
             m_scherm->Unload();
         verwerkUitgesteld();
         QVERIFY(!m_scherm);
+        // Leaving an exercise goes back to the menu; it never ends the program.
+        QCOMPARE(m_einden, 0);
     }
 
     void ontwerp_data()
@@ -342,10 +347,10 @@ private Q_SLOTS:
             QCOMPARE(label(QStringLiteral("lblScore"))->text(), QStringLiteral("0"));
             QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("0"));
             QVERIFY(AntwoordToegelaten);
-            QCOMPARE(m_einden, 0);
+            QCOMPARE(m_verlaten, 0);
         } else {
             verwerkUitgesteld();
-            QCOMPARE(m_einden, 1);
+            QCOMPARE(m_verlaten, 1);
             QVERIFY(!m_scherm);
         }
         QVERIFY(m_meldingen.isEmpty());
@@ -483,7 +488,7 @@ private Q_SLOTS:
         QVERIFY(!AntwoordToegelaten);
 
         verwerkUitgesteld();
-        QCOMPARE(m_einden, 1);
+        QCOMPARE(m_verlaten, 1);
         QVERIFY(!m_scherm);
         QCOMPARE(m_meldingen.size(), 1);
     }

@@ -68,6 +68,7 @@ private:
     S *open()
     {
         auto *screen = new S;
+        connect(screen, &ExerciseScreen::leaving, this, [this] { ++m_menuShown; });
         screen->Show();
         m_screen = screen;
         return screen;
@@ -75,16 +76,13 @@ private:
 
     PlayerLog m_player;
     QPointer<ExerciseScreen> m_screen;
-    int m_menuShown = 0;
+    int m_menuShown = 0; // a screen left for the menu
 };
 
 void TstFurnitureScreens::initTestCase()
 {
     setApplicationFolder(QStringLiteral(TUMBELO_ASSETS_DIR));
     QDir::setCurrent(QStringLiteral(TUMBELO_ASSETS_DIR));
-    ExerciseScreen::showMenu = [this] {
-        ++m_menuShown;
-    };
 }
 
 void TstFurnitureScreens::init()

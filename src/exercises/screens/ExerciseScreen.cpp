@@ -39,10 +39,6 @@ QCache<QString, QImage> &bewaardeAfbeeldingen()
 
 } // namespace
 
-std::function<void()> ExerciseScreen::showMenu = [] {
-    Toolkit::endProgram();
-};
-
 ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
     : Toolkit::Screen(std::move(design)), reeks(oefening)
 {
@@ -357,8 +353,7 @@ void ExerciseScreen::leave()
         return;
     m_verlaten = true;
     AntwoordToegelaten = false;
-    if (showMenu)
-        showMenu();
+    Q_EMIT leaving();
     frmHelp::closeAll();
     Unload();
 }

@@ -7,7 +7,6 @@
 #include <QPixmap>
 
 #include <array>
-#include <functional>
 
 class Eyes;
 class QPushButton;
@@ -30,9 +29,6 @@ class ExerciseScreen : public Toolkit::Screen
 {
     Q_OBJECT
 public:
-    // Where the child goes when leaving an exercise. Until the menu exists the program ends.
-    static std::function<void()> showMenu;
-
     // The course of a series.
     void VerbergVraag();
     void NieuweVraag();
@@ -97,6 +93,11 @@ public:
     Oefeningen::Aftelling aftelling;
     QByteArray GoedGeluid;
     QByteArray FoutGeluid;
+
+Q_SIGNALS:
+    // The child leaves this exercise: the close icon, No at the end of a series, a fault in a
+    // file. Whoever opened it comes back in front before the screen is unloaded.
+    void leaving();
 
 protected:
     ExerciseScreen(Toolkit::ScreenDesign design, int oefening);
