@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Set up, build and start Tumbelo, or run every test, on Debian 12.
-#   ./dev.sh run    install what is missing, build (Release), start the program
-#   ./dev.sh test   install what is missing, build (Release) and a sanitizer build with the fuzz
-#                   targets (clang), and run every test of both through CTest
+# Set up, build and start Tumbelo, or run every test, on Debian 12. The one place that installs
+# Debian packages (with sudo when not root); every other script names what it misses and stops.
+#   ./dev.sh run     install what is missing, build (Release), start the program
+#   ./dev.sh test    install what is missing, check the C++ formatting, build (Release) and a
+#                    sanitizer build with the fuzz targets (clang), and run every test of both
+#   ./dev.sh assets  install the asset generators' tools and rebuild every asset (tools/)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     libgl-dev libsdl2-dev libfluidsynth-dev)
 run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont)
-# Tests: an X server, a window manager and the accessibility bus for the end-to-end run;
-# clang's sanitizers and libFuzzer; the desktop file and AppStream validators.
+# Tests: an X server, a window manager and the accessibility bus for the end-to-end run, the
+# screenshot tool and the benchmark scripts; clang's sanitizers and libFuzzer; clang-format; the
+# desktop file and AppStream validators.
 test_packages=(xvfb xauth x11-utils xdotool imagemagick openbox dbus at-spi2-core python3-pyatspi
-    clang libclang-rt-14-dev llvm appstream desktop-file-utils dpkg-dev file)
+    python3-xlib clang libclang-rt-14-dev llvm clang-format appstream desktop-file-utils dpkg-dev
+    file)
+# The asset generators under tools/.
+asset_packages=(librsvg2-bin imagemagick pngquant nodejs npm fonts-liberation python3 abcmidi sox
+    fluidsynth timgm6mb-soundfont)
 
 install_missing() {
     local missing=()
@@ -27,6 +34,15 @@ install_missing() {
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Every C++ file as the root .clang-format lays it out; checked before anything is built.
+check_format() {
+    find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z \
+        | xargs -0 clang-format --dry-run --Werror || {
+        echo "Not formatted as .clang-format asks: clang-format -i the files above." >&2
+        exit 1
+    }
 }
 
 build() {
@@ -45,6 +61,7 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"
+    check_format
     build
     status=0
     ctest --test-dir build --output-on-failure -j2 || status=1
@@ -55,8 +72,12 @@ test)
     ctest --test-dir build-san --output-on-failure -j2 || status=1
     exit $status
     ;;
+assets)
+    install_missing "${asset_packages[@]}"
+    exec tools/make-assets.sh
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|assets" >&2
     exit 2
     ;;
 esac

@@ -6,6 +6,10 @@ option(TUMBELO_SANITIZE "Build everything with AddressSanitizer and UndefinedBeh
 option(TUMBELO_FUZZ "Build the libFuzzer targets of tests/fuzz and run each as a test (clang)" OFF)
 set(TUMBELO_FUZZ_SECONDS 60 CACHE STRING "How long each fuzz target runs as a test, in seconds")
 
+# Runs a command on an X server of its own: add_test(... COMMAND ${TUMBELO_XVFB} [--openbox]
+# [--dbus] -- <command>). See tools/xvfb.py.
+set(TUMBELO_XVFB /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/xvfb.py)
+
 set(TUMBELO_SANITIZER_ENVIRONMENT "")
 if(TUMBELO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
@@ -20,21 +24,28 @@ if(TUMBELO_SANITIZE)
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${supp}/ubsan.supp")
 endif()
 
-# tumbelo_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# A Qt Test executable registered with CTest, run on the offscreen platform with its own
-# application folder pointing at the built asset tree.
+# tumbelo_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [WINDOW_MANAGER])
+# A Qt Test executable in <build>/tests, registered with CTest and run on the offscreen platform
+# with silent sound. It knows the source tree as TUMBELO_SOURCE_DIR and the kept assets as
+# TUMBELO_ASSETS_DIR; a test that needs an application folder points it there, or at a copy of
+# its own, itself. WINDOW_MANAGER runs it on a real X server with openbox instead
+# (TUMBELO_XVFB), for what only a window manager decides: placement, maximising, focus.
 function(tumbelo_add_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "WINDOW_MANAGER" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     target_compile_definitions(${name} PRIVATE
         TUMBELO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         TUMBELO_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QT_LOGGING_RULES=qt.qpa.*=false"
-        TIMEOUT 300)
+    set(environment "SDL_AUDIODRIVER=dummy;QT_LOGGING_RULES=qt.qpa.*=false")
+    if(T_WINDOW_MANAGER)
+        add_test(NAME ${name} COMMAND ${TUMBELO_XVFB} --openbox -- $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        list(APPEND environment "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
     if(TUMBELO_SANITIZER_ENVIRONMENT)
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${TUMBELO_SANITIZER_ENVIRONMENT})
     endif()
@@ -42,5 +53,3 @@ function(tumbelo_add_test name)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()
 endfunction()
-
-# tumbelo_library(<name> <Qt-deps...>) is plain add_library(STATIC); kept explicit in each folder.

@@ -3,118 +3,134 @@
 
     tools/screenshots.py [build/bin/tumbelo] [--out DIR] [--size 1280x800]
 
-The README's pictures are docs/oefening1.png and docs/oefening2.png from this script.
-Needs Xvfb, xdotool and ImageMagick's import; installs them when missing.
+Controls are found by the names a screen reader reads, through the end-to-end run's driver
+(tests/e2e/play_through.py), so a control that moves is still found. The README's pictures,
+docs/oefening1.png and docs/oefening2.png, are 06-oefening1-vraag.png and 10-oefening2-vraag.png.
+Needs the end-to-end run's packages; ./dev.sh test installs them.
 """
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../tests/e2e"))
+import play_through  # noqa: E402
+import xvfb  # noqa: E402
+from play_through import Failure  # noqa: E402
+
+NAME = "Anna"
 
 
-def need(*commands):
-    packages = {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick"}
-    missing = [packages[c] for c in commands if shutil.which(c) is None]
-    if missing:
-        subprocess.run(["apt-get", "install", "-y", "-qq", *missing], check=True)
+def tour(d, settle):
+    """Every screen once; returns when the goodbye shows."""
 
+    def shot(name, wait=settle):
+        time.sleep(wait)  # painted, and the eyes and the marquee at rest a moment
+        d.shot(name)
 
-def start_xvfb(display, width, height):
-    """An X server of the given size; returns it and the environment that points at it."""
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{width}x{height}x24",
-                             "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1)
-    return xvfb, dict(os.environ, DISPLAY=display)
+    def button(name, role="push button", timeout=10.0):
+        return d.wait_for(name, role, timeout)
 
+    def starts_with(prefix):
+        return d.wait(f'"{prefix}…"', lambda: next(
+            (node for node, _ in d.controls() if node.name.startswith(prefix)), None))
 
-class Screen:
-    """Design twips to screen pixels for a maximised screen of the given size."""
+    d.application()
+    d.wait_for("Tum", "label")
+    shot("01-intro")
+    d.wait_for("JE NAAM IS ...", "dialog", timeout=15)
+    shot("02-naam")
+    d.click(d.wait("the name field", lambda: next(
+        (node for node, _ in d.controls() if node.getRoleName() == "text"), None)))
+    d.type(NAME)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    d.gone("JE NAAM IS ...")
+    button("oefening 1")
+    shot("03-menu")
 
-    def __init__(self, width, height):
-        self.scale = min(width * 15 / 12000, height * 15 / 8400)
-        self.left = (width - 800 * self.scale) // 2
-        self.top = (height - 560 * self.scale) // 2
+    d.click(button("ACHTERGRONDMUZIEK : maak je keuze", None))
+    ok = button("O.K.")
+    shot("04-menu-muziek")
+    d.click(ok)
+    d.gone("O.K.")
 
-    def at(self, x, y, w=0, h=0):
-        return (int(self.left + (x + w / 2) / 15 * self.scale),
-                int(self.top + (y + h / 2) / 15 * self.scale))
+    d.click(button("oefening 1"))
+    starten = button("Starten")
+    shot("05-oefening1-rust")
+    d.click(starten)
+    answers = d.answers()
+    shot("06-oefening1-vraag", 1.5)
+    d.click(answers[0])
+    button("Volgende")
+    shot("07-oefening1-antwoord", 1.5)
+
+    d.click(button("HELP : Uitleg", None))
+    d.wait_for("uitleg", None)
+    shot("08-help", 12)  # the text has risen into the middle of the window
+    d.click(button("INSTELLINGEN", None))
+    button("Sluiten")
+    shot("09-instellingen")
+    d.click(button("AFSLUITEN", None))
+
+    d.click(button("oefening 2"))
+    d.click(button("Starten"))
+    answers = d.answers()
+    shot("10-oefening2-vraag", 1.5)
+    d.click(answers[1])
+    button("Volgende")
+    shot("11-oefening2-antwoord", 1.5)
+    d.click(button("AFSLUITEN", None))
+
+    button("oefening 1")
+    d.click(button("Over ORVELT", None))
+    agreed = starts_with("Ik heb de overeenkomst gelezen")
+    shot("12-info")
+    d.click(agreed)
+    button("oefening 1")
+    d.click(button("AFSLUITEN", None))
+    d.wait_for("Bedankt,", "label")
+    shot("13-einde")
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    xvfb.use_system_python()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program", nargs="?", default=os.path.join(HERE, "../build/bin/tumbelo"))
     parser.add_argument("--out", default="/tmp/tumbelo-screens")
     parser.add_argument("--size", default="1280x800")
-    parser.add_argument("--display", default=":62")
+    parser.add_argument("--settle", type=float, default=0.8,
+                        help="seconds between a screen showing and its picture")
     args = parser.parse_args()
-    need("Xvfb", "xdotool", "import")
-    width, height = map(int, args.size.split("x"))
-    os.makedirs(args.out, exist_ok=True)
+    missing = play_through.missing_packages()
+    if missing:
+        print("missing Debian packages: " + " ".join(missing) + " (./dev.sh test installs them)",
+              file=sys.stderr)
+        return 1
+    size = tuple(map(int, args.size.split("x")))
+    out = os.path.abspath(args.out)
+    os.makedirs(out, exist_ok=True)
     program = os.path.abspath(args.program)
 
-    xvfb, env = start_xvfb(args.display, width, height)
-    app = subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
-    screen = Screen(width, height)
+    # No window manager: the pictures show the screens alone, without a frame.
+    with xvfb.Session(size, dbus=True) as x:
+        os.environ.clear()
+        os.environ.update(x.env)
+        import pyatspi  # after the session's bus is in the environment
 
-    def shot(name, wait=0.8):
-        time.sleep(wait)
-        subprocess.run(["import", "-window", "root", os.path.join(args.out, name + ".png")],
-                       env=env, check=True)
-
-    def click(x, y, w=0, h=0):
-        px, py = screen.at(x, y, w, h)
-        subprocess.run(["xdotool", "mousemove", str(px), str(py), "click", "1"], env=env,
-                       check=True)
-
-    def key(*keys):
-        subprocess.run(["xdotool", *keys], env=env, check=True)
-
-    try:
-        shot("1-intro", 1.0)
-        shot("2-naam", 3.0)
-        key("type", "--delay", "40", "Anna")
-        key("key", "Return")
-        shot("3-menu")
-        click(1800, 7560, 630, 630)  # the music chooser
-        shot("4-menu-muziek")
-        click(720, 3840 + 3000, 855, 375)  # O.K.
-        click(240, 1920, 2295, 855)  # oefening 1
-        shot("5-oefening1-rust")
-        click(3960, 840, 1815, 735)  # Starten
-        shot("6-oefening1-vraag", 1.5)
-        click(240, 5040, 3015, 765)  # the first answer
-        shot("7-oefening1-antwoord", 1.5)
-        click(1680, 7560, 630, 630)  # help
-        shot("8-help", 12)
-        click(2400, 7560, 630, 630)  # settings
-        shot("9-instellingen")
-        click(3120, 7560, 630, 630)  # back to the menu
-        time.sleep(0.8)
-        click(2760, 1920, 2295, 855)  # oefening 2
-        time.sleep(0.8)
-        click(3960, 840, 1815, 735)  # Starten
-        shot("10-oefening2-vraag", 1.5)
-        click(3000, 1560, 2655, 2565)  # the second picture
-        shot("11-oefening2-antwoord", 1.5)
-        click(3120, 7560, 630, 630)  # back to the menu
-        time.sleep(0.8)
-        click(360, 7560, 630, 630)  # info
-        shot("12-info")
-        key("key", "alt+a")
-        time.sleep(0.8)
-        click(2520, 7560, 630, 630)  # close
-        shot("13-einde")
-        app.wait(timeout=10)
-        print(f"screens in {args.out}; the program ended with status {app.returncode}")
-    finally:
-        if app.poll() is None:
-            app.kill()
-        xvfb.terminate()
+        env = dict(x.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        app = subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
+        try:
+            tour(play_through.Driver(pyatspi, app, out, size), args.settle)
+            app.wait(timeout=10)
+        except Failure as failure:
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
+        finally:
+            play_through.stop(app)
+    print(f"screens in {out}; the program ended with status {app.returncode}")
+    return app.returncode
 
 
 if __name__ == "__main__":

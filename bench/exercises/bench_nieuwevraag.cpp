@@ -1,10 +1,10 @@
-// Prints how long NieuweVraag takes to put up a question (choosing and reading the line, loading
-// its pictures) for each exercise, over many questions, and how long the first paint after it
-// takes. Runs on the offscreen platform unless another is asked for.
+// How long NieuweVraag takes to put up a question (choosing and reading the line, loading its
+// pictures), alone and with the paint that follows, for each exercise, on the real question files
+// and pictures; measured by Qt Test. Runs on the offscreen platform unless another is asked for.
 //
-//   bench_nieuwevraag [folder] [questions]
+//   bench_nieuwevraag [--folder DIR] [Qt Test options, e.g. -median 5] [nieuweVraag]
 //
-// folder holds Beeld, Geluid and Data (default: the build's program folder).
+// DIR holds Beeld, Geluid and Data (default: the build's program folder).
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "media/Geluid.h"
@@ -15,39 +15,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <QtTest>
 
 namespace {
 
-struct Figures
+// Reaches the course of the series as the exercise screens themselves do.
+template<class Oefening>
+class Timed : public Oefening
 {
-    double first = 0;
-    double median = 0;
-    double max = 0;
+public:
+    using Oefening::NieuweVraag;
+    using Oefening::reeks;
 };
 
-Figures summarise(std::vector<double> ms)
+template<class Oefening>
+Timed<Oefening> *openScreen()
 {
-    Figures f;
-    f.first = ms.front();
-    ms.erase(ms.begin());
-    std::sort(ms.begin(), ms.end());
-    f.median = ms[ms.size() / 2];
-    f.max = ms.back();
-    return f;
-}
-
-void print(const char *what, const Figures &f)
-{
-    std::printf("  %-28s first %6.2f ms   median %6.2f ms   max %6.2f ms\n", what, f.first,
-                f.median, f.max);
-}
-
-bool run(ExerciseScreen *screen, int questions)
-{
+    auto *screen = new Timed<Oefening>;
     screen->Show();
     // A 1280 x 1024 display, as on a school computer.
     screen->setGeometry(0, 0, 1280, 1024);
@@ -58,46 +42,132 @@ bool run(ExerciseScreen *screen, int questions)
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
+    return screen;
+}
 
-    std::vector<double> put, paint;
-    QElapsedTimer clock;
+// One question after another, as Volgende puts them up: each on the next line of the file.
+template<class Oefening>
+void measure(bool painted)
+{
+    Timed<Oefening> *screen = openScreen<Oefening>();
     try {
-        for (int q = 0; q < questions; ++q) {
-            if (q > 0)
-                screen->reeks.volgende();
-            clock.start();
-            screen->NieuweVraag();
-            put.push_back(clock.nsecsElapsed() / 1e6);
-            clock.start();
-            screen->repaint();
-            paint.push_back(clock.nsecsElapsed() / 1e6);
+        screen->NieuweVraag(); // the series' first question chooses its line at random
+        screen->reeks.volgende();
+        if (painted) {
+            QBENCHMARK {
+                screen->NieuweVraag();
+                screen->repaint();
+            }
+        } else {
+            QBENCHMARK {
+                screen->NieuweVraag();
+            }
         }
     } catch (const Toolkit::Error &error) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(error.logLine()));
-        return false;
+        screen->Unload();
+        QFAIL(qPrintable(error.logLine()));
     }
-    std::printf("%s, %d questions, window %dx%d:\n", qPrintable(screen->objectName()), questions,
-                screen->width(), screen->height());
-    print("NieuweVraag", summarise(put));
-    print("paint after it", summarise(paint));
     screen->Unload();
-    return true;
+}
+
+// The first question on a screen just opened, its pictures not yet read: it happens once, too
+// seldom for a repeated measurement and too quickly for one at millisecond resolution, so it is
+// timed in nanoseconds and handed to Qt Test as the result.
+template<class Oefening>
+void measureFirst()
+{
+    Timed<Oefening> *screen = openScreen<Oefening>();
+    QElapsedTimer clock;
+    try {
+        clock.start();
+        screen->NieuweVraag();
+        QTest::setBenchmarkResult(qreal(clock.nsecsElapsed()), QTest::WalltimeNanoseconds);
+    } catch (const Toolkit::Error &error) {
+        screen->Unload();
+        QFAIL(qPrintable(error.logLine()));
+    }
+    screen->Unload();
 }
 
 } // namespace
+
+class BenchNieuweVraag : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BenchNieuweVraag(QString folder) : m_folder(std::move(folder)) { }
+
+private slots:
+    void initTestCase();
+    void firstQuestion_data();
+    void firstQuestion();
+    void nieuweVraag_data();
+    void nieuweVraag();
+
+private:
+    QString m_folder;
+};
+
+void BenchNieuweVraag::initTestCase()
+{
+    QVERIFY2(QDir(m_folder).exists(QStringLiteral("Beeld")), qPrintable(m_folder));
+    Toolkit::setApplicationFolder(m_folder);
+    QDir::setCurrent(m_folder);
+    Geluid::setPlayerForTests([](const QByteArray &) {});
+}
+
+void BenchNieuweVraag::firstQuestion_data()
+{
+    QTest::addColumn<int>("oefening");
+    QTest::addRow("oefening 1") << 1;
+    QTest::addRow("oefening 2") << 2;
+}
+
+void BenchNieuweVraag::firstQuestion()
+{
+    QFETCH(int, oefening);
+    if (oefening == 1)
+        measureFirst<frmTumbelo1>();
+    else
+        measureFirst<frmTumbelo2>();
+}
+
+void BenchNieuweVraag::nieuweVraag_data()
+{
+    QTest::addColumn<int>("oefening");
+    QTest::addColumn<bool>("painted");
+    QTest::addRow("oefening 1") << 1 << false;
+    QTest::addRow("oefening 1, painted") << 1 << true;
+    QTest::addRow("oefening 2") << 2 << false;
+    QTest::addRow("oefening 2, painted") << 2 << true;
+}
+
+void BenchNieuweVraag::nieuweVraag()
+{
+    QFETCH(int, oefening);
+    QFETCH(bool, painted);
+    if (oefening == 1)
+        measure<frmTumbelo1>(painted);
+    else
+        measure<frmTumbelo2>(painted);
+}
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Toolkit::Application app(argc, argv);
-    const QString folder
-            = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TUMBELO_RUN_DIR);
-    const int questions = argc > 2 ? std::max(2, atoi(argv[2])) : 500;
-    Toolkit::setApplicationFolder(folder);
-    QDir::setCurrent(folder);
-    Geluid::setPlayerForTests([](const QByteArray &) {});
 
-    const bool ok = run(new frmTumbelo1, questions) && run(new frmTumbelo2, questions);
-    return ok ? 0 : 1;
+    // --folder is ours; everything else is Qt Test's.
+    QStringList args = app.arguments();
+    QString folder = QStringLiteral(TUMBELO_RUN_DIR);
+    const qsizetype at = args.indexOf(QStringLiteral("--folder"));
+    if (at > 0 && at + 1 < args.size()) {
+        folder = QDir(args.at(at + 1)).absolutePath();
+        args.remove(at, 2);
+    }
+    BenchNieuweVraag bench(folder);
+    return QTest::qExec(&bench, args);
 }
+
+#include "bench_nieuwevraag.moc"

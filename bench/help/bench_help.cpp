@@ -1,8 +1,9 @@
-// Prints the time one tick of the help scroller takes, with a 3000-line and a 30-line help text.
-// A tick composes the frame off screen and copies it to the window; the window's repaint that
-// follows is timed apart. Runs on the offscreen platform unless another one is asked for.
+// The help window's cost, measured by Qt Test: opening a window (reading and laying out the
+// text), one scroll tick (composing the frame off screen and copying it to the window), and a tick
+// with the window's paint that follows, with long and short help texts. Runs on the offscreen
+// platform unless another one is asked for.
 //
-//   cmake --build <build> --target bench_help && <build>/bench/bench_help
+//   cmake --build <build> --target bench_help && <build>/bench/bench_help [-median 5] [tick]
 #include "help/frmHelp.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Folders.h"
@@ -12,15 +13,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <vector>
+#include <QtTest>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Help-like lines of varied length, the same on every run.
 QByteArray helpText(int lines)
@@ -44,97 +39,134 @@ QByteArray helpText(int lines)
     return bytes;
 }
 
-struct Figures
+} // namespace
+
+class BenchHelp : public QObject
 {
-    double mean = 0;
-    double median = 0;
-    double p99 = 0;
-    double worst = 0;
-    int worstAt = 0; // the tick, from 1
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void open_data();
+    void open();
+    void tick_data();
+    void tick();
+    void tickPainted_data();
+    void tickPainted();
+
+private:
+    void writeHelp(int lines);
+    // A window with its timer stopped, so that only the ticks fired here move the text.
+    frmHelp *scroller(int lines, int ticks);
+
+    QTemporaryDir m_dir;
 };
 
-Figures summarise(std::vector<double> micros)
+void BenchHelp::writeHelp(int lines)
 {
-    Figures f;
-    if (micros.empty())
-        return f;
-    for (const double m : micros)
-        f.mean += m;
-    f.mean /= double(micros.size());
-    const auto worst = std::max_element(micros.begin(), micros.end());
-    f.worst = *worst;
-    f.worstAt = int(worst - micros.begin()) + 1;
-    std::sort(micros.begin(), micros.end());
-    f.median = micros[micros.size() / 2];
-    f.p99 = micros[micros.size() * 99 / 100];
-    return f;
-}
-
-double microsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-void run(const QString &folder, int lines)
-{
-    QFile file(folder + QStringLiteral("/Data/Help.txt"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(file.fileName()));
+    QFile file(m_dir.filePath(QStringLiteral("Data/Help.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(helpText(lines));
-    file.close();
+}
 
-    const Clock::time_point opening = Clock::now();
+frmHelp *BenchHelp::scroller(int lines, int ticks)
+{
+    writeHelp(lines);
     frmHelp *help = frmHelp::openNew();
-    const double openMicros = microsSince(opening);
     if (!help)
-        qFatal("the help window did not open");
-    help->tmrVeld()->setEnabled(false); // only the ticks fired here
-    QCoreApplication::processEvents();
-
-    // 800 ticks: the 30-line text enters, fills the frame from tick 281 to 540, and leaves.
-    std::vector<double> ticks;
-    std::vector<double> full; // ticks 300 to 540: the frame full of lines for both texts
-    std::vector<double> repaints;
-    for (int t = 1; t <= 800; ++t) {
-        const Clock::time_point start = Clock::now();
+        return nullptr;
+    help->tmrVeld()->setEnabled(false);
+    for (int t = 0; t < ticks; ++t)
         help->tmrVeld()->fire();
-        const double tick = microsSince(start);
-        ticks.push_back(tick);
-        if (t >= 300 && t <= 540)
-            full.push_back(tick);
-        const Clock::time_point painting = Clock::now();
-        help->repaint();
-        repaints.push_back(microsSince(painting));
-    }
+    QCoreApplication::processEvents();
+    return help;
+}
 
-    const Figures all = summarise(ticks);
-    const Figures busy = summarise(full);
-    const Figures paint = summarise(repaints);
-    std::printf("%4d lines: tick mean %5.1f us, median %5.1f, p99 %6.1f, worst %6.1f (tick %d)"
-                " | full frame: mean %5.1f us | repaint: mean %5.1f us | open: %6.1f us\n",
-                lines, all.mean, all.median, all.p99, all.worst, all.worstAt, busy.mean, paint.mean,
-                openMicros);
-    help->cmdEinde()->click();
+void BenchHelp::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Data")));
+    Toolkit::setApplicationFolder(m_dir.path());
+    // Warms the font and glyph caches, so that the first row is not charged for them.
+    QVERIFY(scroller(30, 600));
+}
+
+void BenchHelp::cleanup()
+{
+    frmHelp::closeAll();
     QCoreApplication::processEvents();
 }
 
-} // namespace
+void BenchHelp::open_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addRow("3000 lines") << 3000;
+    QTest::addRow("30 lines") << 30;
+}
+
+// Opening and closing one window: the text read, the buffers made, the gradient drawn.
+void BenchHelp::open()
+{
+    QFETCH(int, lines);
+    writeHelp(lines);
+    QBENCHMARK {
+        frmHelp *help = frmHelp::openNew();
+        QVERIFY(help);
+        help->cmdEinde()->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The text starts just below the frame, so after 300 ticks a long text fills the frame for
+// thousands of ticks: one tick's cost with every line of the frame drawn, whatever the length.
+// A 30-line text fills it for only some 260 ticks, fewer than a measurement may take, so its row
+// starts with the text entering and runs on as far as the measurement goes.
+void BenchHelp::tick_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("before");
+    QTest::addRow("3000 lines, frame full") << 3000 << 300;
+    QTest::addRow("300 lines, frame full") << 300 << 300;
+    QTest::addRow("30 lines, from the first tick") << 30 << 0;
+}
+
+void BenchHelp::tick()
+{
+    QFETCH(int, lines);
+    QFETCH(int, before);
+    frmHelp *help = scroller(lines, before);
+    QVERIFY(help);
+    QBENCHMARK {
+        help->tmrVeld()->fire();
+    }
+}
+
+void BenchHelp::tickPainted_data()
+{
+    tick_data();
+}
+
+// A tick and the window's paint of the frame it left; the difference with tick() is the paint.
+void BenchHelp::tickPainted()
+{
+    QFETCH(int, lines);
+    QFETCH(int, before);
+    frmHelp *help = scroller(lines, before);
+    QVERIFY(help);
+    QBENCHMARK {
+        help->tmrVeld()->fire();
+        help->repaint();
+    }
+}
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-
-    QTemporaryDir dir;
-    if (!dir.isValid() || !QDir(dir.path()).mkpath(QStringLiteral("Data")))
-        qFatal("no temporary folder");
-    Toolkit::setApplicationFolder(dir.path());
-
-    run(dir.path(), 30); // warms the font and glyph caches
-    for (int round = 0; round < 3; ++round) {
-        run(dir.path(), 3000);
-        run(dir.path(), 30);
-    }
-    return 0;
+    BenchHelp bench;
+    return QTest::qExec(&bench, argc, argv);
 }
+
+#include "bench_help.moc"

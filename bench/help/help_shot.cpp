@@ -1,8 +1,7 @@
 // Shows a help window, lets its text rise for a number of ticks, and saves the window as a PNG.
-// Meant for a real X server (Xvfb will do):
+// Meant for a real X server, such as one of tools/xvfb.py:
 //
-//   Xvfb :55 -screen 0 1280x1024x24 & DISPLAY=:55 <build>/bench/help_shot out.png [Help.txt]
-//   [ticks]
+//   tools/xvfb.py --size 1280x1024 <build>/bench/help_shot out.png [Help.txt] [ticks]
 //
 // Without a Help.txt the program's own one beside the executable is used, else a sample.
 #include "help/frmHelp.h"

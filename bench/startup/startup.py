@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Prints how fast Tumbelo shows its first screen, the menu, and how much memory it holds.
 
-Starts its own Xvfb, starts the program from its build folder, and watches the root window for
-the program's top-level windows being mapped (MapNotify). Prints the time from the process start
-to the first window (the intro), the time the start sequence takes from the intro's 3 s timer to
-the menu being mapped, and the peak resident memory after the given seconds.
+Starts its own Xvfb (tools/xvfb.py), starts the program from its build folder, and watches the
+root window for the program's top-level windows being mapped (MapNotify). Prints the time from
+the process start to the first window (the intro), the time the start sequence takes from the
+intro's 3 s timer to the menu being mapped, and the peak resident memory after the given seconds.
 
     bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 5]
 """
@@ -15,18 +15,15 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools"))
+import xvfb  # noqa: E402
+
+if __name__ == "__main__":
+    xvfb.use_system_python()
 try:
     from Xlib import X, display
 except ImportError:
-    subprocess.run(["apt-get", "install", "-y", "-qq", "python3-xlib"], check=True)
-    from Xlib import X, display
-
-
-def free_display():
-    for n in range(70, 99):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-            return f":{n}"
-    raise SystemExit("no free X display")
+    sys.exit("missing Debian package: python3-xlib (./dev.sh test installs it)")
 
 
 def peak_rss_mb(pid):
@@ -37,13 +34,13 @@ def peak_rss_mb(pid):
     return float("nan")
 
 
-def one_run(program, settle):
-    d = display.Display(os.environ["DISPLAY"])
+def one_run(program, env, settle):
+    d = display.Display(env["DISPLAY"])
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     d.sync()
     start = time.monotonic()
-    proc = subprocess.Popen([program], cwd=os.path.dirname(program),
+    proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     mapped = menu = None
     while menu is None and time.monotonic() - start < 10:
@@ -83,20 +80,10 @@ def main():
     args = parser.parse_args()
     program = os.path.abspath(args.program)
 
-    disp = free_display()
-    xvfb = subprocess.Popen(["Xvfb", disp, "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = disp
-    for _ in range(100):  # the socket appears before the server answers
-        try:
-            display.Display(disp).close()
-            break
-        except Exception:
-            time.sleep(0.05)
-    try:
+    with xvfb.Session((1920, 1080)) as x:
         maps, sequences, rsss = [], [], []
         for _ in range(args.runs):
-            mapped, sequence, rss = one_run(program, args.settle)
+            mapped, sequence, rss = one_run(program, x.env, args.settle)
             maps.append(mapped if mapped is not None else float("nan"))
             sequences.append(sequence if sequence is not None else float("nan"))
             rsss.append(rss)
@@ -106,9 +93,6 @@ def main():
               f"(runs: {', '.join(f'{m * 1000:.0f}' for m in sequences)} ms)")
         print(f"peak RSS after {args.settle:.0f} s: max {max(rsss):.1f} MB "
               f"(runs: {', '.join(f'{r:.1f}' for r in rsss)} MB)")
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
 
 
 if __name__ == "__main__":

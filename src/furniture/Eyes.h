@@ -1,6 +1,6 @@
 #pragma once
 
-#include "furniture/logic/Eyes.h"
+#include "furniture/logic/EyeModel.h"
 
 #include <QObject>
 #include <QPixmap>

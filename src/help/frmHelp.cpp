@@ -101,35 +101,36 @@ void frmHelp::Load()
 }
 
 // The set-up, run when the window is first shown and again at every restart. A help text that
-// cannot be read stops it at step 4 with an exception.
+// cannot be read stops it at the reading, with an exception, after the window was placed and
+// the buffer cleared.
 void frmHelp::runLoad()
 {
-    // 1. The window's place, on the screen that holds the desktop's origin.
+    // The window's place, on the screen that holds the desktop's origin.
     const QScreen *primary = QGuiApplication::primaryScreen();
     const QPoint origin = primary ? primary->geometry().topLeft() : QPoint();
     move(origin
          + QPoint(Toolkit::Twips::toPixels(placeLeftTwips, scale()),
                   Toolkit::Twips::toPixels(placeTopTwips, scale())));
 
-    // 2 and 3. picBuffer, cleared to its black back colour.
+    // The buffers, sized to the window; picBuffer cleared to its black back colour.
     ensureBuffers();
     m_picBuffer.fill(Qt::black);
 
-    // 4. The text; an earlier pass's lines are replaced.
+    // The text; an earlier pass's lines are replaced.
     m_regels = Help::readHelpText(Mappen::help());
     m_widths.assign(m_regels.size(), -1.0);
 
-    // 5. The text block starts just below the bottom edge.
+    // The text block starts just below the bottom edge.
     m_verschuiving = Help::frameHeight;
 
-    // 6.
+    // The gradient, into the back buffer that every tick lays under the lines.
     TekenAchtergrond();
 
-    // 7. One step every 100 ms.
+    // One step every 100 ms.
     m_tmrVeld->setInterval(100);
     m_tmrVeld->setEnabled(true);
 
-    // 8. The restart that follows the end of a pass shows the button again.
+    // The restart that follows the end of a pass shows the button again.
     m_cmdEinde->hide();
 }
 
@@ -173,12 +174,12 @@ void frmHelp::tmrVeld_Timer()
     const int aantalRegels = AantalRegels();
     {
         QPainter painter(&m_picBuffer);
-        // 1. The background wipes the previous frame.
+        // The background wipes the previous frame.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, m_picBackBuffer);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-        // 2. The lines, each centred, coloured by its height, transparent behind. Lines outside
+        // The lines, each centred, coloured by its height, transparent behind. Lines outside
         // the frame would leave no mark, so only those inside are drawn.
         painter.setTransform(m_toDevice);
         painter.setFont(m_font);
@@ -197,10 +198,10 @@ void frmHelp::tmrVeld_Timer()
     if (Help::restartDue(aantalRegels, m_verschuiving))
         restart();
 
-    // 3. The finished frame reaches the window in one block copy.
+    // The finished frame reaches the window in one block copy.
     m_picEinde->blockCopy(m_picBuffer);
 
-    // 4. One pixel higher at the next tick.
+    // One pixel higher at the next tick.
     --m_verschuiving;
 }
 

@@ -28,7 +28,7 @@ inline Font arial(double points, bool bold = false)
 }
 
 // One row of a design table, beyond the control's name and place: built fluently,
-// Style().text("Starten").font(arial(18)).face(0, 255, 0).
+// Style().setText("Starten").setFont(arial(18)).face(0, 255, 0).
 struct Style
 {
     QString text;

@@ -4,10 +4,10 @@
     /usr/bin/python3 tests/e2e/play_through.py --program build/bin/tumbelo --screens DIR
 
 The real program runs under its own Xvfb with openbox, in a D-Bus session with the accessibility
-bus. Every control is found through AT-SPI by the name a screen reader reads; clicks and keys are
-xdotool's, aimed at the extents AT-SPI reports. The run types a name, plays all ten questions of
-exercise 1, answers the end message "Nee", plays three questions of exercise 2, leaves it, closes
-the menu, reads the goodbye and waits for the program to end with status 0.
+bus (tools/xvfb.py). Every control is found through AT-SPI by the name a screen reader reads;
+clicks and keys are xdotool's, aimed at the extents AT-SPI reports. The run types a name, plays
+all ten questions of exercise 1, answers the end message "Nee", plays three questions of exercise
+2, leaves it, closes the menu, reads the goodbye and waits for the program to end with status 0.
 
 The program must write no file: its asset folders, its working folder and its (temporary) home
 folder are compared before and after. A screenshot of every screen is saved in DIR, with the
@@ -17,7 +17,6 @@ Needs (Debian): xvfb openbox dbus at-spi2-core python3-pyatspi xdotool imagemagi
 """
 import argparse
 import os
-import select
 import shutil
 import signal
 import subprocess
@@ -25,15 +24,15 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools"))
+import xvfb  # noqa: E402
+
 NAME = "Lotte"
 SIZE = (1280, 800)
 QUESTIONS_1 = 10
 QUESTIONS_2 = 3
 ANSWERS = [f"afbeelding {i}" for i in range(1, 5)]
 TOOLS = {
-    "Xvfb": "xvfb",
-    "openbox": "openbox",
-    "dbus-run-session": "dbus",
     "xdotool": "xdotool",
     "import": "imagemagick",
 }
@@ -54,10 +53,11 @@ def log(message):
 
 
 # ---------------------------------------------------------------------------------------------
-# Outside the D-Bus session: the X server, then this script again inside dbus-run-session.
+# The harness.
 
 def missing_packages():
-    missing = {package for tool, package in TOOLS.items() if shutil.which(tool) is None}
+    missing = set(xvfb.missing(openbox=True, dbus=True))
+    missing |= {package for tool, package in TOOLS.items() if shutil.which(tool) is None}
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         missing.add("at-spi2-core")
     if subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"],
@@ -66,38 +66,11 @@ def missing_packages():
     return sorted(missing)
 
 
-def start_xvfb():
-    """An X server on the first free display: several runs may share the machine."""
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                             f"{SIZE[0]}x{SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
-                            pass_fds=[write], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    deadline = time.monotonic() + 30
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        if select.select([read], [], [], 1)[0]:
-            chunk = os.read(read, 16)
-            if not chunk:
-                break
-            number += chunk
-    os.close(read)
-    if not number.strip():
-        xvfb.kill()
-        xvfb.wait()
-        raise Failure("Xvfb did not start")
-    return xvfb, ":" + number.decode().strip()
-
-
-def stop(process, group=False):
+def stop(process):
     if process.poll() is not None:
         return
     for sig in (signal.SIGTERM, signal.SIGKILL):
-        if group:
-            os.killpg(process.pid, sig)
-        else:
-            process.send_signal(sig)
+        process.send_signal(sig)
         try:
             process.wait(timeout=5)
             return
@@ -105,52 +78,8 @@ def stop(process, group=False):
             pass
 
 
-def outer(args):
-    missing = missing_packages()
-    if missing:
-        print("missing Debian packages: " + " ".join(missing), file=sys.stderr)
-        return 1
-    os.makedirs(args.screens, exist_ok=True)
-    for old in os.listdir(args.screens):
-        if old.endswith((".png", ".log")):
-            os.remove(os.path.join(args.screens, old))
-
-    work = tempfile.mkdtemp(prefix="tumbelo-e2e-")
-    for sub in ("home", "harness"):
-        os.makedirs(os.path.join(work, sub))
-    os.makedirs(os.path.join(work, "run"), mode=0o700)
-    xvfb = session = None
-    try:
-        xvfb, display = start_xvfb()
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("DBUS_", "AT_SPI_", "XDG_", "WAYLAND_", "QT_", "SESSION_"))}
-        # The window manager, the buses and this script keep their files apart from the
-        # program's home folder, which must stay empty.
-        env.update(DISPLAY=display, HOME=os.path.join(work, "harness"),
-                   XDG_RUNTIME_DIR=os.path.join(work, "run"))
-        # A session of its own, so that a run cut short takes its buses and daemons with it.
-        session = subprocess.Popen(["dbus-run-session", "--", "/usr/bin/python3",
-                                    os.path.abspath(__file__), "--inner", "--work", work,
-                                    "--program", args.program, "--screens", args.screens],
-                                   env=env, start_new_session=True)
-        try:
-            return session.wait(timeout=args.timeout)
-        except subprocess.TimeoutExpired:
-            print(f"FAILED: the run took longer than {args.timeout} s", file=sys.stderr)
-            return 1
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        if session is not None:
-            stop(session, group=True)
-        if xvfb is not None:
-            stop(xvfb)
-        shutil.rmtree(work, ignore_errors=True)
-
-
 # ---------------------------------------------------------------------------------------------
-# Inside the D-Bus session.
+# The run.
 
 def snapshot(folder, recursive=True):
     """Every file below a folder with its size and modification time."""
@@ -178,10 +107,11 @@ def changes(before, after):
 class Driver:
     """Finds controls through AT-SPI and works them with xdotool."""
 
-    def __init__(self, pyatspi, process, screens):
+    def __init__(self, pyatspi, process, screens, size=SIZE):
         self.at = pyatspi
         self.process = process
         self.screens = screens
+        self.size = size
         self.app = None
 
     # -- finding -------------------------------------------------------------------------------
@@ -296,7 +226,8 @@ class Driver:
             last = box
             time.sleep(0.05)
         x, y = self.middle(box)
-        check(0 <= x < SIZE[0] and 0 <= y < SIZE[1], f'"{node.name}" lies off the screen')
+        check(0 <= x < self.size[0] and 0 <= y < self.size[1],
+              f'"{node.name}" lies off the screen')
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
                        check=True)
 
@@ -446,38 +377,31 @@ def play(d):
     return seen
 
 
-def inner(args):
-    import pyatspi  # only here, inside the session whose bus it needs
+def run_program(args, home):
+    """Starts the program in the session and plays it through; returns its exit status."""
+    import pyatspi  # only now: it finds the session's accessibility bus when first imported
 
     program = os.path.abspath(args.program)
     folder = os.path.dirname(program)
-    home = os.path.join(args.work, "home")
     watched = {sub: os.path.join(folder, sub) for sub in ("Beeld", "Geluid", "Data")}
     before = {sub: snapshot(path) for sub, path in watched.items()}
     before_folder = snapshot(folder, recursive=False)
 
-    ready = os.path.join(args.work, "harness", "wm-ready")
-    wm = subprocess.Popen(["openbox", "--startup", f"touch {ready}"],
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    app = None
+    # The program starts with none of the harness's Qt settings.
+    env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+    env.update(HOME=home, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               # Silent and alike on every machine; the sound drivers have tests of their own.
+               SDL_AUDIODRIVER="dummy")
+    with open(os.path.join(args.screens, "tumbelo.log"), "w") as output:
+        app = subprocess.Popen([program], cwd=folder, env=env, stdout=output,
+                               stderr=subprocess.STDOUT)
     try:
-        deadline = time.monotonic() + 20
-        while not os.path.exists(ready):
-            check(time.monotonic() < deadline and wm.poll() is None, "openbox did not start")
-            time.sleep(0.05)
-
-        env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   # Silent and alike on every machine; the sound drivers have tests of their own.
-                   SDL_AUDIODRIVER="dummy")
-        with open(os.path.join(args.screens, "tumbelo.log"), "w") as output:
-            app = subprocess.Popen([program], cwd=folder, env=env, stdout=output,
-                                   stderr=subprocess.STDOUT)
         log(f"started {program}")
         d = Driver(pyatspi, app, args.screens)
         try:
             seen = play(d)
-        except Exception:
+        except BaseException:  # a time-out too: what showed when it struck
             try:
                 d.shot("failure")
                 with open(os.path.join(args.screens, "failure-controls.log"), "w") as out:
@@ -502,27 +426,60 @@ def inner(args):
         check(not problems, "the program wrote files:\n  " + "\n  ".join(problems))
         log("no file written")
         return 0
-    except Failure as failure:
+    finally:
+        stop(app)
+
+
+class TimedOut(BaseException):
+    """Not an Exception: the waits that ask again after any Exception must not swallow it."""
+
+
+def run(args):
+    missing = missing_packages()
+    if missing:
+        print("missing Debian packages: " + " ".join(missing), file=sys.stderr)
+        return 1
+    os.makedirs(args.screens, exist_ok=True)
+    for old in os.listdir(args.screens):
+        if old.endswith((".png", ".log")):
+            os.remove(os.path.join(args.screens, old))
+
+    # The program's home folder, which must stay empty. The window manager and the buses keep
+    # their files in the session's own.
+    home = tempfile.mkdtemp(prefix="tumbelo-e2e-home-")
+
+    def give_up(*_):
+        raise TimedOut()
+
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(int(args.timeout))
+    try:
+        with xvfb.Session(SIZE, openbox=True, dbus=True) as x:
+            os.environ.clear()
+            os.environ.update(x.env)
+            return run_program(args, home)
+    except (Failure, xvfb.Unavailable) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
+    except TimedOut:
+        print(f"FAILED: the run took longer than {args.timeout:.0f} s", file=sys.stderr)
+        return 1
     finally:
-        if app is not None:
-            stop(app)
-        stop(wm)
+        signal.alarm(0)
+        shutil.rmtree(home, ignore_errors=True)
 
 
 def main():
+    xvfb.use_system_python()
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(here, "../../build/bin/tumbelo"))
     parser.add_argument("--screens", default=os.path.join(here, "../../build/e2e-screens"))
     parser.add_argument("--timeout", type=float, default=200,
                         help="seconds before the whole run is given up")
-    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
-    parser.add_argument("--work", help=argparse.SUPPRESS)
     args = parser.parse_args()
     args.screens = os.path.abspath(args.screens)
-    return inner(args) if args.inner else outer(args)
+    return run(args)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 // The eyes' arithmetic and blink, and the title marquee: no window needed.
-#include "furniture/logic/Eyes.h"
+#include "furniture/logic/EyeModel.h"
 #include "furniture/logic/Marquee.h"
 
 #include <QtTest>

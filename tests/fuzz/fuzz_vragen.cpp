@@ -53,7 +53,7 @@ void checkPicture(const QString &resolved)
 
 void checkError(const Toolkit::Error &error)
 {
-    if (error.file() != map().file || error.what_().isEmpty())
+    if (error.file() != map().file || error.problem().isEmpty())
         fail("error without file or text", error.logLine());
 }
 

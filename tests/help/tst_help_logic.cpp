@@ -259,7 +259,7 @@ void TstHelpLogic::namesTheFileItCannotRead()
     } catch (const Toolkit::Error &error) {
         QCOMPARE(error.file(), path);
         QVERIFY2(error.message().contains(path), qPrintable(error.message()));
-        QVERIFY2(error.what_().contains(why), qPrintable(error.what_()));
+        QVERIFY2(error.problem().contains(why), qPrintable(error.problem()));
     }
 }
 

@@ -16,9 +16,10 @@ icons="$root/assets/icons"
 CONVERT=/usr/bin/convert
 FONT=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
 
-if ! command -v rsvg-convert >/dev/null 2>&1 || [ ! -x "$CONVERT" ] || [ ! -f "$FONT" ]; then
-    apt-get install -y librsvg2-bin imagemagick fonts-liberation
-fi
+. "$here/../need.sh"
+need rsvg-convert librsvg2-bin
+need "$CONVERT" imagemagick
+need "$FONT" fonts-liberation
 PYTHON=python3
 [ -x /usr/bin/python3 ] && PYTHON=/usr/bin/python3
 

@@ -5,16 +5,12 @@
 set -eu
 cd "$(dirname "$0")"
 
-need=""
-[ -x /usr/bin/rsvg-convert ] || need="$need librsvg2-bin"
-[ -x /usr/bin/convert ] || need="$need imagemagick"
-[ -x /usr/bin/pngquant ] || need="$need pngquant"
-command -v node >/dev/null 2>&1 || need="$need nodejs npm"
-if [ -n "$need" ]; then
-    apt-get update
-    # shellcheck disable=SC2086 # one word per package
-    apt-get install -y --no-install-recommends $need
-fi
+. ../need.sh
+need /usr/bin/rsvg-convert librsvg2-bin
+need /usr/bin/convert imagemagick
+need /usr/bin/pngquant pngquant
+need node nodejs
+need npm npm
 
 # The artwork comes from the pinned packages in package-lock.json.
 if ! [ -f node_modules/.package-lock.json ] \

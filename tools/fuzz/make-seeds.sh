@@ -4,7 +4,8 @@
 # Reruns give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-command -v sox >/dev/null || { apt-get update -qq && apt-get install -y -qq sox; }
+. tools/need.sh
+need sox sox
 
 fuzz=tests/fuzz
 rm -rf "$fuzz/fuzz_vragen" "$fuzz/fuzz_help" "$fuzz/fuzz_wav"

@@ -12,7 +12,8 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(cd "$here/../.." && pwd)/assets/Geluid
 
-command -v sox >/dev/null 2>&1 || apt-get install -y sox
+. "$here/../need.sh"
+need sox sox
 mkdir -p "$out"
 
 tmp=$(mktemp -d)

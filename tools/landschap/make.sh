@@ -7,14 +7,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 out="$root/assets/Beeld"
 
-need() {
-    command -v "$1" >/dev/null 2>&1 && return 0
-    echo "installing $2 for $1" >&2
-    apt-get install -y "$2" >/dev/null
-}
+. "$here/../need.sh"
 need python3 python3
 need rsvg-convert librsvg2-bin
-[ -x /usr/bin/convert ] || need convert imagemagick
+need /usr/bin/convert imagemagick
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

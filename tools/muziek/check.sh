@@ -11,10 +11,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 mid=$(cd "$here/../.." && pwd)/assets/Geluid
 sf2=/usr/share/sounds/sf2/TimGM6mb.sf2
 
-for tool in fluidsynth sox; do
-    command -v "$tool" >/dev/null 2>&1 || apt-get install -y "$tool"
-done
-[ -f "$sf2" ] || apt-get install -y timgm6mb-soundfont
+. "$here/../need.sh"
+need fluidsynth fluidsynth
+need sox sox
+need "$sf2" timgm6mb-soundfont
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

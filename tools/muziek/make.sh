@@ -7,9 +7,8 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(cd "$here/../.." && pwd)/assets/Geluid
 
-if ! command -v abc2midi >/dev/null 2>&1; then
-    apt-get install -y abcmidi
-fi
+. "$here/../need.sh"
+need abc2midi abcmidi
 mkdir -p "$out"
 
 for tune in cooleys wilucome ballet highreel furelise2 duits singingrain pipeswed; do

@@ -4,10 +4,10 @@
 
 namespace Toolkit {
 
-Error::Error(QString file, QString what, int line)
-    : std::runtime_error((file + QStringLiteral(": ") + what).toStdString()),
+Error::Error(QString file, QString problem, int line)
+    : std::runtime_error((file + QStringLiteral(": ") + problem).toStdString()),
       m_file(std::move(file)),
-      m_what(std::move(what)),
+      m_problem(std::move(problem)),
       m_line(line)
 { }
 
@@ -16,7 +16,7 @@ QString Error::message() const
     QString text = QStringLiteral("Er is een probleem met het bestand\n%1").arg(m_file);
     if (m_line > 0)
         text += QStringLiteral("\nop regel %1").arg(m_line);
-    text += QStringLiteral(":\n\n%1").arg(m_what);
+    text += QStringLiteral(":\n\n%1").arg(m_problem);
     return text;
 }
 
@@ -25,7 +25,7 @@ QString Error::logLine() const
     QString text = QStringLiteral("tumbelo: %1").arg(m_file);
     if (m_line > 0)
         text += QStringLiteral(", regel %1").arg(m_line);
-    return text + QStringLiteral(": ") + m_what;
+    return text + QStringLiteral(": ") + m_problem;
 }
 
 void logError(const Error &error)

@@ -10,10 +10,11 @@ namespace Toolkit {
 class Error : public std::runtime_error
 {
 public:
-    Error(QString file, QString what, int line = 0);
+    Error(QString file, QString problem, int line = 0);
 
     const QString &file() const { return m_file; }
-    const QString &what_() const { return m_what; }
+    // What is wrong, without the file and the line.
+    const QString &problem() const { return m_problem; }
     int line() const { return m_line; }
 
     // The text for a parent: several lines, no markup.
@@ -23,7 +24,7 @@ public:
 
 private:
     QString m_file;
-    QString m_what;
+    QString m_problem;
     int m_line;
 };
 

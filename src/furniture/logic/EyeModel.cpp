@@ -1,4 +1,4 @@
-#include "Eyes.h"
+#include "EyeModel.h"
 
 void EyeModel::setUp(const QRectF &lids, const QSizeF &pupil, const QSizeF &screen)
 {
