@@ -8,6 +8,7 @@
 #include "toolkit/core/Algemeen.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 
 using namespace Toolkit;
@@ -18,9 +19,6 @@ frmIntro::frmIntro()
               // No title bar, no control box, not in the task bar.
               Qt::Tool | Qt::FramelessWindowHint})
 {
-    // A fixed dialog border, drawn since the window manager draws none.
-    setStyleSheet(QStringLiteral("frmIntro { border: 2px outset #c0c0c0; }"));
-
     FrameIntro = place<QWidget>(QStringLiteral("FrameIntro"), {240, 120, 5760, 5010},
                                 Style().face(224, 224, 224));
     imgOrvelt = place<Picture>(
@@ -61,6 +59,24 @@ frmIntro::frmIntro()
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmIntro::paintBackground(QPainter &painter)
+{
+    // A fixed dialog border, raised, drawn since the window manager draws none on a window
+    // without a title bar. Inside it the screen's own ground shows.
+    const QRect edge = rect().translated(-designOrigin());
+    const auto ring = [&](int inset, const QColor &lit, const QColor &shadow) {
+        const QRect r = edge.adjusted(inset, inset, -inset, -inset);
+        painter.setPen(lit);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(shadow);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    ring(0, QColor(240, 240, 240), QColor(64, 64, 64));
+    ring(1, QColor(255, 255, 255), QColor(128, 128, 128));
 }
 
 void frmIntro::Timer1_Timer()

@@ -26,4 +26,7 @@ public:
     Toolkit::Label *lblIntro3;
     Toolkit::Label *lblDank;
     Toolkit::Timer *Timer1;
+
+protected:
+    void paintBackground(QPainter &painter) override;
 };

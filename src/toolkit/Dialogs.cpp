@@ -3,7 +3,9 @@
 #include "Screen.h"
 #include "core/ForTests.h"
 
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +29,22 @@ QFont dialogFont(QWidget *parent)
     return arial(12, true).at(screen ? screen->scale() : 1.0);
 }
 
+// A question that only its buttons answer: Escape and the window's close button leave it up.
+class ButtonsOnlyBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
 } // namespace
 
 void setDialogAnswersForTests(DialogAnswers a)
@@ -38,9 +56,12 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &title)
 {
     if (answers().yesNo)
         return answers().yesNo(text, title);
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    ButtonsOnlyBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setFont(dialogFont(parent));
+    // No close button in its title bar either.
+    box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                       & ~Qt::WindowCloseButtonHint);
     QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

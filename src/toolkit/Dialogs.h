@@ -10,6 +10,7 @@ class QWidget;
 namespace Toolkit {
 
 // Modal message box with the information icon and the buttons "Ja" and "Nee"; true for Ja.
+// Only the buttons answer it: Escape and closing the window do nothing.
 bool askYesNo(QWidget *parent, const QString &text, const QString &title);
 
 // Modal input box with OK and "Annuleren"; Cancel gives empty text.

@@ -115,9 +115,10 @@ void Screen::ensureLoaded()
 
 void Screen::Show()
 {
-    if (m_design.kind == WindowKind::Maximised && !isVisible()) {
+    if (m_design.kind == WindowKind::Maximised && !m_shownBefore) {
         // Without a window manager nobody answers the maximise request: take the space ourselves.
-        // Laid out before Load, so that its pictures are read once, at their final size.
+        // Laid out before Load, so that its pictures are read once, at their final size. Only
+        // the first time: shown again, the screen keeps the place the window manager gave it.
         if (const QScreen *s = screen())
             setGeometry(s->availableGeometry());
         relayout();
@@ -125,6 +126,7 @@ void Screen::Show()
     ensureLoaded();
     if (m_unloaded)
         return;
+    m_shownBefore = true;
     if (m_design.kind == WindowKind::Maximised) {
         showMaximized();
     } else {
@@ -137,11 +139,9 @@ void Screen::Show()
 void Screen::Hide()
 {
     ensureLoaded();
+    // The native window stays: made anew, a maximised window would come back undecorated and
+    // covering the whole screen, since the window manager is never asked to maximise it again.
     hide();
-    // A hidden maximised screen would keep a whole screen's worth of window memory; everything
-    // the screen holds stays, and showing it again makes the window anew.
-    if (m_design.kind == WindowKind::Maximised && testAttribute(Qt::WA_WState_Created))
-        destroy();
 }
 
 void Screen::Unload()

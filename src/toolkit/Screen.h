@@ -111,6 +111,7 @@ private:
     std::vector<QPointer<Timer>> m_timers;
     double m_scale = 1.0;
     bool m_loaded = false;
+    bool m_shownBefore = false;
     bool m_unloaded = false;
     bool m_unloading = false;
 };

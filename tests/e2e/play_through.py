@@ -7,7 +7,8 @@ The real program runs under its own Xvfb with openbox, in a D-Bus session with t
 bus (tools/xvfb.py). Every control is found through AT-SPI by the name a screen reader reads;
 clicks and keys are xdotool's, aimed at the extents AT-SPI reports. The run types a name, plays
 all ten questions of exercise 1, answers the end message "Nee", plays three questions of exercise
-2, leaves it, closes the menu, reads the goodbye and waits for the program to end with status 0.
+2, leaves it, closes the menu, reads the goodbye and waits for the program to end with status 0. Each time the menu
+comes back it must stand where it stood the first time: maximised, under its title bar.
 
 The program must write no file: its asset folders, its working folder and its (temporary) home
 folder are compared before and after. A screenshot of every screen is saved in DIR, with the
@@ -204,6 +205,37 @@ class Driver:
                     return node
         raise Failure(f'no {role} on "{button.name}"')
 
+    def window(self, node):
+        """The top-level window that holds a control."""
+        while node.parent is not None and node.parent.getRole() != self.at.ROLE_APPLICATION:
+            node = node.parent
+        return node
+
+    def settled(self, node, timeout=5.0):
+        """A control's extents once they hold still: the window manager places in its own time."""
+        last = None
+        deadline = time.monotonic() + timeout
+        while True:
+            box = self.extents(node)
+            if box == last and box[2] > 0 and box[3] > 0:
+                return box
+            check(time.monotonic() < deadline, f'"{node.name}" keeps moving')
+            last = box
+            time.sleep(0.05)
+
+    def menu_geometry(self):
+        """Where the menu's window stands, inside its frame, once it holds still."""
+        return self.settled(self.window(self.wait_for("oefening 1", "push button")))
+
+    def menu_as_before(self, before, when):
+        """The menu came back maximised and decorated, where it stood the first time."""
+        try:
+            self.wait("the menu where it stood", lambda: self.menu_geometry() == before,
+                      timeout=5)
+        except Failure:
+            raise Failure(f"{when}, the menu stands at {self.menu_geometry()}, "
+                          f"first at {before}")
+
     # -- working -------------------------------------------------------------------------------
 
     def extents(self, node):
@@ -216,15 +248,7 @@ class Driver:
 
     def click(self, node):
         # Aimed once the control holds still: a window may still be growing to its full size.
-        last = None
-        deadline = time.monotonic() + 5
-        while True:
-            box = self.extents(node)
-            if box == last and box[2] > 0 and box[3] > 0:
-                break
-            check(time.monotonic() < deadline, f'"{node.name}" keeps moving')
-            last = box
-            time.sleep(0.05)
+        box = self.settled(node)
         x, y = self.middle(box)
         check(0 <= x < self.size[0] and 0 <= y < self.size[1],
               f'"{node.name}" lies off the screen')
@@ -333,6 +357,10 @@ def play(d):
     d.click(d.wait_for("OK", "push button"))
     d.gone("JE NAAM IS ...")
     log(f"named {NAME}")
+    # Maximised under a title bar: the window starts below the top of the screen, full width.
+    menu = d.menu_geometry()
+    check(menu[0] == 0 and menu[1] > 0 and menu[2] == SIZE[0],
+          f"the menu stands at {menu}, not maximised under a title bar")
 
     # Exercise 1: all ten questions, then No to the end message.
     d.click(d.wait_for("oefening 1", "push button"))
@@ -352,6 +380,7 @@ def play(d):
     d.click(d.find("Nee", "push button"))
     d.wait_for("oefening 2", "push button")
     d.gone("Starten")
+    d.menu_as_before(menu, 'after "Nee"')
     log("exercise 1 done, back on the menu")
     d.shot("07-menu")
 
@@ -364,6 +393,7 @@ def play(d):
     d.click(d.wait_for("AFSLUITEN"))
     d.wait_for("oefening 1", "push button")
     d.gone("Volgende")
+    d.menu_as_before(menu, "after AFSLUITEN")
     log("exercise 2 left, back on the menu")
 
     # The menu's close icon: the goodbye thanks the child by name.

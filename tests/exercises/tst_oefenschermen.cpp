@@ -13,10 +13,15 @@
 #include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -512,6 +517,142 @@ private Q_SLOTS:
         s->cmdInstellen_Click();
         QCOMPARE(m_meldingen.size(), 2);
         QVERIFY(m_scherm);
+    }
+
+    void volgendeNaHetAntwoord_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<bool>("dubbelklik"); // else a second, separate click on "Volgende"
+
+        // Exercise 2's "Volgende" appears over the inner corners of the four pictures.
+        QTest::addRow("oefening_2_dubbelklik_in_de_hoek") << 2 << true;
+        QTest::addRow("oefening_2_snel_op_volgende") << 2 << false;
+        QTest::addRow("oefening_1_snel_op_volgende") << 1 << false;
+    }
+
+    // A press on "Volgende" that follows the answer too closely does not skip the feedback. Real
+    // mouse events through the window, so that each lands on what lies under it at that moment.
+    void volgendeNaHetAntwoord()
+    {
+        QFETCH(int, oefening);
+        QFETCH(bool, dubbelklik);
+
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const auto herstel = qScopeGuard([hints, was = hints->mouseDoubleClickInterval()] {
+            hints->setMouseDoubleClickInterval(was);
+        });
+        // Long enough that the test clock's own step between two clicks falls inside it.
+        const int interval = dubbelklik ? hints->mouseDoubleClickInterval() : 2000;
+        hints->setMouseDoubleClickInterval(interval);
+
+        ExerciseScreen *s = open(oefening);
+        QWindow *venster = s->windowHandle();
+        QVERIFY(venster);
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        QVERIFY(AntwoordToegelaten);
+        QPushButton *volgende = knop(QStringLiteral("cmdVolgende"));
+        const auto inVenster = [s](const QWidget *w, const QPoint &p) {
+            return w->mapTo(s, p);
+        };
+
+        if (dubbelklik) {
+            const QRect hoek = antwoord(0)->geometry() & volgende->geometry();
+            QVERIFY(!hoek.isEmpty());
+            const QPoint punt = inVenster(s->area(), hoek.center());
+            QTest::mouseDClick(venster, Qt::LeftButton, {}, punt);
+        } else {
+            QTest::mouseClick(venster, Qt::LeftButton, {},
+                              inVenster(antwoord(0), antwoord(0)->rect().center()));
+            QVERIFY(volgende->isVisible());
+            QTest::mouseClick(venster, Qt::LeftButton, {},
+                              inVenster(volgende, volgende->rect().center()));
+        }
+
+        // The first question is over and its feedback stays.
+        QCOMPARE(s->reeks.AantalGemaakt, short(1));
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("1"));
+        QCOMPARE(m_geluiden.size(), 1);
+        QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QVERIFY(label(QStringLiteral("lblOplossing2"))->isVisible());
+        QVERIFY(volgende->isVisible() && volgende->isEnabled());
+        QVERIFY(!AntwoordToegelaten);
+
+        // A press once the interval is over is the child's own: the next question.
+        QTest::mouseClick(venster, Qt::LeftButton, {},
+                          inVenster(volgende, volgende->rect().center()), interval);
+        QVERIFY(!volgende->isVisible());
+        QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QVERIFY(AntwoordToegelaten);
+        QCOMPARE(s->reeks.AantalGemaakt, short(1));
+    }
+
+    void eindeAlleenMetKnoppen_data()
+    {
+        QTest::addColumn<QString>("knop");
+        QTest::addRow("Ja") << QStringLiteral("Ja");
+        QTest::addRow("Nee") << QStringLiteral("Nee");
+    }
+
+    // The real "EINDE !" box: Escape and the window's close button leave it up; only "Ja" and
+    // "Nee" answer it.
+    void eindeAlleenMetKnoppen()
+    {
+        QFETCH(QString, knop);
+        Toolkit::DialogAnswers echt; // the yes/no question goes to the real box
+        echt.message = [this](const QString &tekst, const QString &) {
+            m_meldingen << tekst;
+        };
+        Toolkit::setDialogAnswers(echt);
+        const auto herstel = qScopeGuard([this] { initTestCase(); });
+
+        ExerciseScreen *s = open(2);
+        kind<QCheckBox>(QStringLiteral("chkGeluid"))->setChecked(false);
+        QTest::mouseClick(this->knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        for (int vraag = 1; vraag < 10; ++vraag) {
+            tijdOm();
+            QTest::mouseClick(this->knop(QStringLiteral("cmdVolgende")), Qt::LeftButton);
+        }
+
+        bool nogOpNaEscape = false, nogOpNaSluiten = false, beantwoord = false;
+        QString titel;
+        // Runs inside the box's own event loop, once it is up.
+        std::function<void()> antwoord = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                QMetaObject::invokeMethod(this, antwoord, Qt::QueuedConnection);
+                return;
+            }
+            titel = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+            nogOpNaEscape = box->isVisible();
+            box->windowHandle()->close(); // as the window manager's close button does
+            nogOpNaSluiten = box->isVisible();
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == knop) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    beantwoord = true;
+                }
+            }
+            if (box->isVisible()) // never leave the test hanging in the box
+                box->done(0);
+        };
+        QMetaObject::invokeMethod(this, antwoord, Qt::QueuedConnection);
+        tijdOm(); // the tenth question ends the series
+
+        QCOMPARE(titel, QStringLiteral("EINDE !"));
+        QVERIFY(nogOpNaEscape);
+        QVERIFY(nogOpNaSluiten);
+        QVERIFY(beantwoord);
+        if (knop == QLatin1String("Ja")) {
+            QVERIFY(m_scherm);
+            QVERIFY(this->knop(QStringLiteral("cmdStarten"))->isVisible());
+            QCOMPARE(s->reeks.AantalGemaakt, short(0));
+            QCOMPARE(m_einden, 0);
+        } else {
+            verwerkUitgesteld();
+            QVERIFY(!m_scherm);
+            QCOMPARE(m_einden, 1);
+        }
     }
 };
 

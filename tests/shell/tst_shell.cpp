@@ -28,6 +28,8 @@ private Q_SLOTS:
     void init();
     void startSequence_data();
     void startSequence();
+    void introGroundAndBorder_data();
+    void introGroundAndBorder();
     void menuOpensFreshExercises();
     void infoScreen();
     void endScreenEndsTheProgram();
@@ -126,6 +128,51 @@ void TstShell::startSequence()
     QCOMPARE(ends, 0);
     einde->Unload();
     setEndHandlerForTests([] { qFatal("the program ended"); });
+}
+
+void TstShell::introGroundAndBorder_data()
+{
+    QTest::addColumn<Qt::Edge>("edge");
+    QTest::addColumn<int>("depth"); // pixels in from that edge, halfway along it
+    QTest::addColumn<int>("shade"); // against the ground: +1 lighter, -1 darker, 0 the ground
+
+    // A raised dialog border: lit along the top and left, in shadow along the bottom and right.
+    QTest::addRow("top edge") << Qt::TopEdge << 0 << +1;
+    QTest::addRow("top edge, inner line") << Qt::TopEdge << 1 << +1;
+    QTest::addRow("left edge") << Qt::LeftEdge << 0 << +1;
+    QTest::addRow("bottom edge") << Qt::BottomEdge << 0 << -1;
+    QTest::addRow("bottom edge, inner line") << Qt::BottomEdge << 1 << -1;
+    QTest::addRow("right edge") << Qt::RightEdge << 0 << -1;
+    // Inside the border, around FrameIntro and in it, the designed ground.
+    QTest::addRow("inside the top edge") << Qt::TopEdge << 3 << 0;
+    QTest::addRow("inside the left edge") << Qt::LeftEdge << 3 << 0;
+    QTest::addRow("inside the bottom edge") << Qt::BottomEdge << 3 << 0;
+    QTest::addRow("inside the right edge") << Qt::RightEdge << 3 << 0;
+    QTest::addRow("in FrameIntro, below the logo") << Qt::LeftEdge << 20 << 0;
+}
+
+void TstShell::introGroundAndBorder()
+{
+    QFETCH(Qt::Edge, edge);
+    QFETCH(int, depth);
+    QFETCH(int, shade);
+
+    frmIntro intro;
+    const QImage image = intro.grab().toImage();
+    const int w = image.width(), h = image.height();
+    QVERIFY(intro.FrameIntro->geometry().left() > 3 && intro.FrameIntro->geometry().top() > 3);
+    const QPoint at = edge == Qt::TopEdge      ? QPoint(w / 2, depth)
+                      : edge == Qt::BottomEdge ? QPoint(w / 2, h - 1 - depth)
+                      : edge == Qt::LeftEdge   ? QPoint(depth, h / 2)
+                                               : QPoint(w - 1 - depth, h / 2);
+    const QColor ground(224, 224, 224);
+    const QColor seen = image.pixelColor(at);
+    if (shade == 0)
+        QCOMPARE(seen, ground);
+    else if (shade > 0)
+        QVERIFY2(qGray(seen.rgb()) > qGray(ground.rgb()), qPrintable(seen.name()));
+    else
+        QVERIFY2(qGray(seen.rgb()) < qGray(ground.rgb()), qPrintable(seen.name()));
 }
 
 void TstShell::menuOpensFreshExercises()

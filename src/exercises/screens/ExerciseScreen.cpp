@@ -11,6 +11,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/FeedbackGuard.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Error.h"
@@ -81,6 +82,11 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
                                  Style().colour(255, 255, 255));
     Line2 = place<Toolkit::Line>(QStringLiteral("Line2"), {11970, 0, 30, 8400},
                                  Style().colour(240, 240, 240));
+
+    // A press on "Volgende" that belongs to the answer (the second half of its double click, or
+    // made while the sound played) would bring the next question before the solution was seen.
+    feedbackGuard = new Toolkit::FeedbackGuard(this);
+    feedbackGuard->protect(cmdVolgende);
 
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
@@ -231,6 +237,7 @@ void ExerciseScreen::tmrTijd_Timer()
 void ExerciseScreen::vraagAfgelopen(Afloop afloop)
 {
     AntwoordToegelaten = false;
+    feedbackGuard->answered();
     const bool goed = afloop == Afloop::Goed;
     if (afloop == Afloop::TijdOm)
         reeks.tijdOm();
@@ -242,6 +249,7 @@ void ExerciseScreen::vraagAfgelopen(Afloop afloop)
     // A question whose time ran out has no clicked answer to mark.
     if (afloop != Afloop::TijdOm)
         markeerAntwoord(goed);
+    feedbackGuard->shown();
     lblScore->setText(QString::number(reeks.aantalGoed()));
     imgControle->setPicture(goed ? imgGoed : imgFout);
     // Its name tells what its picture shows: how the answer was judged.

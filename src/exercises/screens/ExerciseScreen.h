@@ -16,6 +16,7 @@ class ToolStrip;
 
 namespace Toolkit {
 class Error;
+class FeedbackGuard;
 class Label;
 class Line;
 class Picture;
@@ -77,6 +78,9 @@ public:
 
     Toolkit::Line *Line1 = nullptr;
     Toolkit::Line *Line2 = nullptr;
+
+    // Refuses input that would skip an answer's feedback; "Volgende" is guarded by it.
+    Toolkit::FeedbackGuard *feedbackGuard = nullptr;
 
     // The furniture around the questions.
     ToolStrip *strip = nullptr;
