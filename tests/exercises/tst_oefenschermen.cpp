@@ -569,7 +569,7 @@ private Q_SLOTS:
         }
 
         // The first question is over and its feedback stays.
-        QCOMPARE(s->reeks.AantalGemaakt, short(1));
+        QCOMPARE(s->reeks.aantalGemaakt(), short(1));
         QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("1"));
         QCOMPARE(m_geluiden.size(), 1);
         QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
@@ -583,7 +583,7 @@ private Q_SLOTS:
         QVERIFY(!volgende->isVisible());
         QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
         QVERIFY(AntwoordToegelaten);
-        QCOMPARE(s->reeks.AantalGemaakt, short(1));
+        QCOMPARE(s->reeks.aantalGemaakt(), short(1));
     }
 
     void eindeAlleenMetKnoppen_data()
@@ -602,8 +602,8 @@ private Q_SLOTS:
         echt.message = [this](const QString &tekst, const QString &) {
             m_meldingen << tekst;
         };
-        Toolkit::setDialogAnswers(echt);
-        const auto herstel = qScopeGuard([this] { initTestCase(); });
+        Toolkit::setDialogAnswersForTests(echt);
+        const auto herstel = qScopeGuard([this] { zetNaden(); });
 
         ExerciseScreen *s = open(2);
         kind<QCheckBox>(QStringLiteral("chkGeluid"))->setChecked(false);
@@ -646,12 +646,12 @@ private Q_SLOTS:
         if (knop == QLatin1String("Ja")) {
             QVERIFY(m_scherm);
             QVERIFY(this->knop(QStringLiteral("cmdStarten"))->isVisible());
-            QCOMPARE(s->reeks.AantalGemaakt, short(0));
-            QCOMPARE(m_einden, 0);
+            QCOMPARE(s->reeks.aantalGemaakt(), short(0));
+            QCOMPARE(m_verlaten, 0);
         } else {
             verwerkUitgesteld();
             QVERIFY(!m_scherm);
-            QCOMPARE(m_einden, 1);
+            QCOMPARE(m_verlaten, 1);
         }
     }
 };
