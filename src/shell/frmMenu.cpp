@@ -11,6 +11,7 @@
 #include "toolkit/Controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace Toolkit;
@@ -63,6 +64,20 @@ void frmMenu::Load()
 void frmMenu::paintBackground(QPainter &painter)
 {
     paintMenuGradient(painter, scale());
+}
+
+void frmMenu::keyPressEvent(QKeyEvent *event)
+{
+    // A held key opens one exercise, not one more with every repeat.
+    const bool gewoon
+            = !event->isAutoRepeat()
+              && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (gewoon && event->key() == Qt::Key_1)
+        cmdOefening1->click();
+    else if (gewoon && event->key() == Qt::Key_2)
+        cmdOefening2->click();
+    else
+        Screen::keyPressEvent(event);
 }
 
 void frmMenu::openInFront(Screen *next)

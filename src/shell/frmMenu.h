@@ -40,6 +40,8 @@ protected:
     void Load() override;
     void closeRequested() override { imgSluiten_Click(); }
     void paintBackground(QPainter &painter) override;
+    // Keys 1 and 2 open the exercises, as their buttons do.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Shows the new screen first, so a screen is always in front, then hides the menu.

@@ -12,6 +12,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/FeedbackGuard.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Error.h"
@@ -22,7 +23,9 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 using Algemeen::AntwoordToegelaten;
 using Toolkit::arial;
@@ -45,6 +48,16 @@ ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
 {
     imgGoed = QPixmap(QStringLiteral(":/beeld/goed.png"));
     imgFout = QPixmap(QStringLiteral(":/beeld/fout.png"));
+    // Keys and the mouse reach keyboard play before any control takes them; after the feedback
+    // guard, installed later, has noted each key's time.
+    QCoreApplication::instance()->installEventFilter(this);
+    m_pijlPlek = QCursor::pos();
+}
+
+ExerciseScreen::~ExerciseScreen()
+{
+    // Deleting the controls moves the focus on; nothing of this screen is left to follow it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 Style ExerciseScreen::knop(const QString &tekst)
@@ -88,6 +101,9 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     feedbackGuard = new Toolkit::FeedbackGuard(this);
     feedbackGuard->protect(cmdVolgende);
 
+    focusRing = place<Toolkit::FocusRing>(QStringLiteral("focusRing"), {}, Style().hidden());
+    connect(qApp, &QApplication::focusChanged, this, &ExerciseScreen::ringBijwerken);
+
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
@@ -118,6 +134,7 @@ void ExerciseScreen::imgInstellen_Click()
     cmdStarten->hide();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
+    ringBijwerken();
 }
 
 void ExerciseScreen::cmdInstellen_Click()
@@ -161,6 +178,7 @@ void ExerciseScreen::VerbergVraag()
         antwoord->setEnabled(false);
     }
     verbergVraagVerder();
+    ringBijwerken();
 }
 
 void ExerciseScreen::cmdStarten_Click()
@@ -211,6 +229,7 @@ void ExerciseScreen::NieuweVraag()
     LeesVraag();
 
     AntwoordToegelaten = true;
+    eersteAntwoordKrijgtFocus();
 }
 
 void ExerciseScreen::ControleerAntwoord()
@@ -237,6 +256,7 @@ void ExerciseScreen::tmrTijd_Timer()
 void ExerciseScreen::vraagAfgelopen(Afloop afloop)
 {
     AntwoordToegelaten = false;
+    ringBijwerken();
     feedbackGuard->answered();
     const bool goed = afloop == Afloop::Goed;
     if (afloop == Afloop::TijdOm)
@@ -364,4 +384,147 @@ void ExerciseScreen::leave()
     Q_EMIT leaving();
     frmHelp::closeAll();
     Unload();
+}
+
+// Keyboard play: the same answers, buttons and help as the mouse reaches, each by its key.
+
+bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isUnloaded())
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto &key = *static_cast<const QKeyEvent *>(event);
+        if (!widget || !vanDitScherm(widget))
+            return false;
+        // A held key, or one pressed while the answer's sound played, would skip its feedback:
+        // on this screen, and on the "EINDE !" box it puts up after the last answer.
+        if (feedbackGuard->drops(&key))
+            return true;
+        return widget->window() == this && toets(key);
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove: {
+        // Every mouse event of this window passes its QWindow before it reaches a control.
+        if (watched != windowHandle() && !(widget && widget->window() == this))
+            return false;
+        // A move where the pointer already stood is no move of the child's.
+        const QPointF plek = static_cast<const QMouseEvent *>(event)->globalPosition();
+        if (event->type() == QEvent::MouseMove && plek.toPoint() == m_pijlPlek)
+            return false;
+        m_muis = true;
+        ringBijwerken();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ExerciseScreen::vanDitScherm(const QWidget *widget) const
+{
+    // This screen's own controls, and the windows it opened (message boxes, help).
+    for (const QWidget *venster = widget->window(); venster;
+         venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
+        if (venster == this)
+            return true;
+    }
+    return false;
+}
+
+bool ExerciseScreen::toets(const QKeyEvent &key)
+{
+    // Shift is allowed: some keyboards give their digits only with it.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+        // Whether or not the ring shows; the answer's own rules decide whether it counts.
+        antwoordGegeven(key.key() - Qt::Key_1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        pijltoets(key.key());
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (cmdStarten->isVisible() && cmdStarten->isEnabled())
+            cmdStarten->click();
+        else if (cmdVolgende->isVisible() && cmdVolgende->isEnabled())
+            cmdVolgende->click();
+        else if (ringHoortOpZicht()) // never an answer the child cannot see marked
+            antwoordGegeven(m_aangewezen);
+        return true;
+    case Qt::Key_F1:
+        imgHelp_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ExerciseScreen::pijltoets(int key)
+{
+    const bool wasOpZicht = ringHoortOpZicht();
+    m_muis = false;
+    m_pijlPlek = QCursor::pos();
+    if (!AntwoordToegelaten)
+        return;
+    // The first arrow after the mouse only brings the ring back, where the focus stands.
+    if (wasOpZicht) {
+        // The answers stand two by two in reading order: 0 1 above, 2 3 below.
+        const int kolom = m_aangewezen % 2, rij = m_aangewezen / 2;
+        switch (key) {
+        case Qt::Key_Left:
+            m_aangewezen = 2 * rij;
+            break;
+        case Qt::Key_Right:
+            m_aangewezen = 2 * rij + 1;
+            break;
+        case Qt::Key_Up:
+            m_aangewezen = kolom;
+            break;
+        case Qt::Key_Down:
+            m_aangewezen = 2 + kolom;
+            break;
+        }
+    }
+    antwoordFocus(m_aangewezen)->setFocus(Qt::OtherFocusReason);
+    ringBijwerken();
+    antwoordAangewezen(m_aangewezen);
+}
+
+QWidget *ExerciseScreen::antwoordFocus(int index) const
+{
+    return imgAntwoord[index];
+}
+
+void ExerciseScreen::eersteAntwoordKrijgtFocus()
+{
+    m_aangewezen = 0;
+    antwoordFocus(0)->setFocus(Qt::OtherFocusReason);
+    ringBijwerken();
+}
+
+bool ExerciseScreen::ringHoortOpZicht() const
+{
+    return !m_muis && AntwoordToegelaten
+           && QApplication::focusWidget() == antwoordFocus(m_aangewezen);
+}
+
+void ExerciseScreen::ringBijwerken()
+{
+    if (!focusRing)
+        return;
+    if (ringHoortOpZicht())
+        focusRing->surround(*this, imgAntwoord[m_aangewezen]);
+    else
+        focusRing->hide();
 }

@@ -9,6 +9,7 @@
 #include <array>
 
 class Eyes;
+class QKeyEvent;
 class QPushButton;
 class SettingsPanel;
 class TitleMarquee;
@@ -17,6 +18,7 @@ class ToolStrip;
 namespace Toolkit {
 class Error;
 class FeedbackGuard;
+class FocusRing;
 class Label;
 class Line;
 class Picture;
@@ -30,6 +32,8 @@ class ExerciseScreen : public Toolkit::Screen
 {
     Q_OBJECT
 public:
+    ~ExerciseScreen() override;
+
     // The course of a series.
     void VerbergVraag();
     void NieuweVraag();
@@ -79,8 +83,12 @@ public:
     Toolkit::Line *Line1 = nullptr;
     Toolkit::Line *Line2 = nullptr;
 
-    // Refuses input that would skip an answer's feedback; "Volgende" is guarded by it.
+    // Refuses input that would skip an answer's feedback; "Volgende" and the keys are guarded by
+    // it.
     Toolkit::FeedbackGuard *feedbackGuard = nullptr;
+
+    // Around the answer the keyboard points at, while the child plays by keyboard.
+    Toolkit::FocusRing *focusRing = nullptr;
 
     // The furniture around the questions.
     ToolStrip *strip = nullptr;
@@ -120,9 +128,19 @@ protected:
     virtual void toonVraagVerder() = 0; // the question's controls shown, answers enabled
     virtual void wisVorigAntwoord() = 0; // the last solution hidden, the stored answer emptied
     virtual void LeesVraag() = 0; // reads the series' current line and puts it on the screen
+    virtual void antwoordGegeven(int index) = 0; // by a click or a key; ignored unless allowed
     virtual bool antwoordGoed() const = 0;
     virtual void markeerAntwoord(bool goed) { Q_UNUSED(goed); }
     virtual void toonOplossing() = 0;
+    // What holds the keyboard focus for answer `index`, in reading order; a screen reader reads
+    // its name when the focus comes there.
+    virtual QWidget *antwoordFocus(int index) const;
+
+    // The child points at answer `index`: an arrow key moved the focus there; the pointer resting
+    // on it is to come here too. Focus the program puts on the first answer itself never does.
+    // Nothing happens yet: exercise 1 is to say the answer's name here; exercise 2 stays silent,
+    // since naming its pictures would give the answer away.
+    virtual void antwoordAangewezen(int index) { Q_UNUSED(index); }
 
     // Places what both designs share in front of the question area: the countdown labels, the
     // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.
@@ -142,5 +160,17 @@ private:
     template<class F>
     void bewaakt(F &&stap);
 
+    // Keyboard play.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool vanDitScherm(const QWidget *widget) const;
+    bool toets(const QKeyEvent &key);
+    void pijltoets(int key);
+    void eersteAntwoordKrijgtFocus();
+    bool ringHoortOpZicht() const;
+    void ringBijwerken();
+
     bool m_verlaten = false;
+    int m_aangewezen = 0; // the answer the keyboard points at
+    bool m_muis = false; // the child uses the mouse: no ring until the next arrow key
+    QPoint m_pijlPlek; // where the pointer stood at the last arrow key
 };

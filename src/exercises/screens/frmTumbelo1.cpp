@@ -161,7 +161,7 @@ void frmTumbelo1::lblAntwoord_Click(int index)
     antwoordGegeven(index);
 }
 
-// The text and the button around it count alike.
+// The text and the button around it count alike, and so does the answer's key.
 void frmTumbelo1::antwoordGegeven(int index)
 {
     if (!AntwoordToegelaten)
@@ -169,6 +169,12 @@ void frmTumbelo1::antwoordGegeven(int index)
     txtOplossing = lblAntwoord[index]->text();
     txtKnop = QString::number(index);
     ControleerAntwoord();
+}
+
+// The name takes the focus, so that a screen reader reads the answer itself.
+QWidget *frmTumbelo1::antwoordFocus(int index) const
+{
+    return lblAntwoord[index];
 }
 
 bool frmTumbelo1::antwoordGoed() const

@@ -31,7 +31,6 @@ protected:
     bool antwoordGoed() const override;
     void markeerAntwoord(bool goed) override;
     void toonOplossing() override;
-
-private:
-    void antwoordGegeven(int index);
+    void antwoordGegeven(int index) override;
+    QWidget *antwoordFocus(int index) const override;
 };

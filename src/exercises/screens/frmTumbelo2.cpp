@@ -128,6 +128,12 @@ void frmTumbelo2::LeesVraag()
 
 void frmTumbelo2::imgAntwoord_Click(int index)
 {
+    antwoordGegeven(index);
+}
+
+// A click on a picture and the picture's key count alike.
+void frmTumbelo2::antwoordGegeven(int index)
+{
     if (!AntwoordToegelaten)
         return;
     txtOplossing = imgAntwoord[index]->property("Tag").toString();

@@ -25,4 +25,5 @@ protected:
     void LeesVraag() override;
     bool antwoordGoed() const override;
     void toonOplossing() override;
+    void antwoordGegeven(int index) override;
 };
