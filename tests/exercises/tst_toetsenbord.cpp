@@ -132,10 +132,12 @@ private:
         return m_scherm;
     }
 
+    // The window the keys go to, as the window manager makes it when it shows.
     static void actief(QWidget *venster)
     {
         venster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(venster));
+        QVERIFY(QTest::qWaitFor(
+                [venster] { return QGuiApplication::focusWindow() == venster->windowHandle(); }));
     }
 
     QList<int> aangewezen() const
@@ -468,6 +470,117 @@ private Q_SLOTS:
         }
         // Only an arrow key points at an answer; the program's own focus says nothing.
         QCOMPARE(aangewezen(), gewezen);
+    }
+
+    void eindeNietOngezien_data()
+    {
+        QTest::addColumn<Toets>("antwoord"); // the key that answers the tenth question
+        QTest::addColumn<QList<Toets>>("vroeg"); // keys that still belong to that answer
+
+        QTest::addRow("enter_tijdens_het_geluid")
+                << cijfer(1) << QList<Toets> {meteen(Qt::Key_Return), meteen(Qt::Key_Space)};
+        QTest::addRow("enter_vastgehouden")
+                << Toets {Qt::Key_Return}
+                << QList<Toets> {herhaling(Qt::Key_Return), herhaling(Qt::Key_Return)};
+    }
+
+    // The real "EINDE !" box: keys that belong to the last answer leave it up, unseen answers
+    // none; a later Enter is the child's own and answers "Ja".
+    void eindeNietOngezien()
+    {
+        QFETCH(Toets, antwoord);
+        QFETCH(QList<Toets>, vroeg);
+        Toolkit::DialogAnswers echt; // the yes/no question goes to the real box
+        echt.message = [this](const QString &tekst, const QString &) {
+            m_meldingen << tekst;
+        };
+        Toolkit::setDialogAnswersForTests(echt);
+
+        ExerciseScreen *s = open(1);
+        druk({Qt::Key_Return});
+        for (int vraag = 1; vraag < 10; ++vraag) {
+            tijdOm();
+            druk({Qt::Key_Return});
+        }
+        QCOMPARE(s->reeks.aantalGemaakt(), short(9));
+
+        QString titel;
+        bool nogOp = false;
+        // Runs inside the box's own event loop, once it is up.
+        std::function<void()> inDeBox = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                QMetaObject::invokeMethod(this, inDeBox, Qt::QueuedConnection);
+                return;
+            }
+            titel = box->windowTitle();
+            actief(box);
+            for (const Toets &toets : vroeg)
+                druk(toets);
+            nogOp = box->isVisible();
+            druk({Qt::Key_Return});
+            if (box->isVisible()) // never leave the test hanging in the box
+                box->done(0);
+        };
+        QMetaObject::invokeMethod(this, inDeBox, Qt::QueuedConnection);
+        druk(antwoord);
+
+        QCOMPARE(titel, QStringLiteral("EINDE !"));
+        QVERIFY(nogOp);
+        // "Ja": the same screen waits for a new series.
+        QVERIFY(m_scherm);
+        QVERIFY(knop(QStringLiteral("cmdStarten"))->isVisible());
+        QCOMPARE(s->reeks.aantalGemaakt(), short(0));
+    }
+
+    void ringZichtbaar_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QSize>("venster");
+        QTest::addColumn<double>("schaal");
+
+        for (int oefening : {1, 2}) {
+            QTest::addRow("oefening_%d_ontwerp", oefening) << oefening << QSize(800, 560) << 1.0;
+            QTest::addRow("oefening_%d_dubbel", oefening) << oefening << QSize(1600, 1120) << 2.0;
+        }
+    }
+
+    // The ring stands out on any ground, is drawn over the answer's own edge, and grows with the
+    // screen.
+    void ringZichtbaar()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QSize, venster);
+        QFETCH(double, schaal);
+
+        ExerciseScreen *s = open(oefening);
+        s->resize(venster);
+        QCOMPARE(s->scale(), schaal);
+        druk({Qt::Key_Return});
+        druk({Qt::Key_Down});
+        QCOMPARE(ringOm(), 2);
+
+        const QRect r = ring()->geometry();
+        const QRect doel = antwoord(2)->geometry();
+        const int dik = Toolkit::Twips::toPixels(Toolkit::FocusRing::Width, schaal);
+        QVERIFY(dik >= 8);
+        const QImage beeld = s->area()->grab().toImage();
+        const QColor zwart(Qt::black), geel(255, 255, 0);
+        const int x = r.center().x(), y = r.center().y();
+        QCOMPARE(beeld.pixelColor(x, r.top()), zwart);
+        QCOMPARE(beeld.pixelColor(x, r.top() + dik / 2), geel);
+        QCOMPARE(beeld.pixelColor(x, r.top() + dik - 1), zwart);
+        QCOMPARE(beeld.pixelColor(r.left() + dik / 2, y), geel);
+        QCOMPARE(beeld.pixelColor(r.right() - dik / 2, y), geel);
+        QCOMPARE(beeld.pixelColor(x, r.bottom() - dik / 2), geel);
+        // Over the answer's edge, and no further in.
+        QVERIFY(r.top() < doel.top() && doel.top() < r.top() + dik - 1);
+        const auto ring = [&](int y) {
+            const QColor kleur = beeld.pixelColor(x, y);
+            return kleur == zwart || kleur == geel;
+        };
+        QVERIFY(ring(doel.top() + 1));
+        QVERIFY(!ring(r.top() + dik + 1));
     }
 };
 
