@@ -459,7 +459,7 @@ bool ExerciseScreen::toets(const QKeyEvent &key)
             cmdStarten->click();
         else if (cmdVolgende->isVisible() && cmdVolgende->isEnabled())
             cmdVolgende->click();
-        else if (ringHoortOpZicht()) // never an answer the child cannot see marked
+        else if (ringHoortOpZicht()) // never an answer the child cannot see pointed at
             antwoordGegeven(m_aangewezen);
         return true;
     case Qt::Key_F1:

@@ -83,8 +83,7 @@ public:
     Toolkit::Line *Line1 = nullptr;
     Toolkit::Line *Line2 = nullptr;
 
-    // Refuses input that would skip an answer's feedback; "Volgende" and the keys are guarded by
-    // it.
+    // Refuses input that would skip an answer's feedback: presses on "Volgende", and keys.
     Toolkit::FeedbackGuard *feedbackGuard = nullptr;
 
     // Around the answer the keyboard points at, while the child plays by keyboard.
