@@ -46,7 +46,16 @@ void print(const char *what, const Figures &f)
                 f.median, f.max);
 }
 
-bool run(ExerciseScreen *screen, int questions)
+// The bench puts questions up itself, without the clicks that lead to them.
+template<class Oefening>
+struct Timed : Oefening
+{
+    using Oefening::NieuweVraag;
+    using Oefening::reeks;
+};
+
+template<class Oefening>
+bool run(Timed<Oefening> *screen, int questions)
 {
     screen->Show();
     // A 1280 x 1024 display, as on a school computer.
@@ -98,6 +107,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(folder);
     Geluid::setPlayerForTests([](const QByteArray &) {});
 
-    const bool ok = run(new frmTumbelo1, questions) && run(new frmTumbelo2, questions);
+    const bool ok
+            = run(new Timed<frmTumbelo1>, questions) && run(new Timed<frmTumbelo2>, questions);
     return ok ? 0 : 1;
 }
