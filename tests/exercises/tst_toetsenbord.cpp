@@ -12,6 +12,7 @@
 #include "help/frmHelp.h"
 #include "media/Geluid.h"
 #include "shell/frmMenu.h"
+#include "support/Play.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -208,11 +209,7 @@ private:
                 .arg(frmHelp::openWindows().size());
     }
 
-    void tijdOm()
-    {
-        for (int tik = 0; tik < 10; ++tik)
-            kind<Toolkit::Timer>(QStringLiteral("tmrTijd"))->fire();
-    }
+    void tijdOm() { TestSupport::fire(m_scherm, QStringLiteral("tmrTijd"), 10); }
 
     void zetNaden()
     {
@@ -305,8 +302,7 @@ private Q_SLOTS:
             m_menu->Unload();
         for (Toolkit::Screen *s : Toolkit::Screen::loadedScreens())
             s->Unload();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TestSupport::settle();
         QVERIFY(!m_scherm);
         QVERIFY(m_meldingen.isEmpty());
     }
@@ -496,13 +492,13 @@ private Q_SLOTS:
         };
         Toolkit::setDialogAnswersForTests(echt);
 
-        ExerciseScreen *s = open(1);
+        open(1);
         druk({Qt::Key_Return});
         for (int vraag = 1; vraag < 10; ++vraag) {
             tijdOm();
             druk({Qt::Key_Return});
         }
-        QCOMPARE(s->reeks.aantalGemaakt(), short(9));
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("9"));
 
         QString titel;
         bool nogOp = false;
@@ -530,7 +526,7 @@ private Q_SLOTS:
         // "Ja": the same screen waits for a new series.
         QVERIFY(m_scherm);
         QVERIFY(knop(QStringLiteral("cmdStarten"))->isVisible());
-        QCOMPARE(s->reeks.aantalGemaakt(), short(0));
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("0"));
     }
 
     void ringZichtbaar_data()
