@@ -71,7 +71,9 @@ bool FeedbackGuard::drops(const QInputEvent *event) const
             return true;
         Q_FALLTHROUGH();
     case QEvent::MouseButtonPress:
-        return m_answered && between(m_answerTime, event->timestamp()) < m_span;
+        // An event without a time (made up by a program, not by a person) is not judged by it.
+        return m_answered && event->timestamp() != 0
+               && between(m_answerTime, event->timestamp()) < m_span;
     default:
         return false;
     }

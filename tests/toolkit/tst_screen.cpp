@@ -248,6 +248,8 @@ void TstScreen::feedbackGuardRule_data()
     QTest::addRow("key once the sound ended") << key << t << 2000 << 2100 << false << false;
     QTest::addRow("key held down, long after") << key << t << 0 << 9000 << true << true;
     QTest::addRow("press made before the answer") << press << t << 0 << -50 << false << false;
+    QTest::addRow("key without a time, at the start of the clock")
+            << key << quint64(0) << 0 << 0 << false << false;
     // An X server's clock wraps after 2^32 ms.
     const quint64 wrap = 0xFFFFFF00u;
     QTest::addRow("press across the wrap, inside") << press << wrap << 0 << 300 << false << true;
