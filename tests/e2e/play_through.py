@@ -361,6 +361,9 @@ def play_question_1(d, number, tally, by_keys=False):
     else:
         d.wait_for("Nee", "push button")
     verdict = d.wait("the mark", lambda: d.find("goed") or d.find("fout")).name
+    # The answer counted, not the end of the time: the countdown stopped short of 0.
+    left = d.after("Je hebt nog").name
+    check(left not in ("0", ""), f"question {number}: the time ran out before {how} counted")
     solution = d.after("Het juiste antwoord is :").name
     tally.append(verdict == "goed")
     # Only the right button said the answer during the question; the picture did not.

@@ -75,7 +75,7 @@ public:
     QList<int> aangewezen;
 
 protected:
-    void antwoordAangewezen(int index) override { aangewezen << index; }
+    void wijsAntwoordAan(int i) override { aangewezen << i; }
 };
 
 } // namespace

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <functional>
+
 using Algemeen::AntwoordToegelaten;
 using Toolkit::arial;
 using Toolkit::Style;
@@ -41,6 +43,21 @@ QCache<QString, QImage> &bewaardeAfbeeldingen()
     return bewaard;
 }
 
+// Shows the application's every event to a function before its receiver sees it.
+class Voorfilter : public QObject
+{
+public:
+    explicit Voorfilter(std::function<bool(QObject *, QEvent *)> filter)
+        : m_filter(std::move(filter))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_filter(watched, event); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_filter;
+};
+
 } // namespace
 
 ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
@@ -50,13 +67,17 @@ ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
     imgFout = QPixmap(QStringLiteral(":/beeld/fout.png"));
     // Keys and the mouse reach keyboard play before any control takes them; after the feedback
     // guard, installed later, has noted each key's time.
-    QCoreApplication::instance()->installEventFilter(this);
+    m_invoer = new Voorfilter(
+            [this](QObject *watched, QEvent *event) { return toetsOfMuis(watched, event); });
+    QCoreApplication::instance()->installEventFilter(m_invoer);
     m_pijlPlek = QCursor::pos();
 }
 
 ExerciseScreen::~ExerciseScreen()
 {
-    // Deleting the controls moves the focus on; nothing of this screen is left to follow it.
+    // Deleting the controls moves the focus on and sends events; nothing of this screen is left
+    // to answer them.
+    delete m_invoer;
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
@@ -388,7 +409,7 @@ void ExerciseScreen::leave()
 
 // Keyboard play: the same answers, buttons and help as the mouse reaches, each by its key.
 
-bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
+bool ExerciseScreen::toetsOfMuis(QObject *watched, QEvent *event)
 {
     if (isUnloaded())
         return false;
@@ -498,7 +519,7 @@ void ExerciseScreen::pijltoets(int key)
     }
     antwoordFocus(m_aangewezen)->setFocus(Qt::OtherFocusReason);
     ringBijwerken();
-    antwoordAangewezen(m_aangewezen);
+    wijsAntwoordAan(m_aangewezen);
 }
 
 QWidget *ExerciseScreen::antwoordFocus(int index) const

@@ -136,11 +136,11 @@ protected:
     // its name when the focus comes there.
     virtual QWidget *antwoordFocus(int index) const;
 
-    // The child points at answer `index`: an arrow key moved the focus there; the pointer resting
-    // on it is to come here too. Focus the program puts on the first answer itself never does.
-    // Nothing happens yet: exercise 1 is to say the answer's name here; exercise 2 stays silent,
-    // since naming its pictures would give the answer away.
-    virtual void antwoordAangewezen(int index) { Q_UNUSED(index); }
+    // The child points at answer `i` (0 to 3): an arrow key moved the focus there; the pointer
+    // resting on it is to come here too. Focus the program puts on the first answer itself never
+    // does. Nothing happens yet: exercise 1 is to say the answer's name here; exercise 2 stays
+    // silent, since naming its pictures would give the answer away.
+    virtual void wijsAntwoordAan(int i) { Q_UNUSED(i); }
 
     // Places what both designs share in front of the question area: the countdown labels, the
     // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.
@@ -161,7 +161,7 @@ private:
     void bewaakt(F &&stap);
 
     // Keyboard play.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool toetsOfMuis(QObject *watched, QEvent *event);
     bool vanDitScherm(const QWidget *widget) const;
     bool toets(const QKeyEvent &key);
     void pijltoets(int key);
@@ -170,6 +170,7 @@ private:
     void ringBijwerken();
 
     bool m_verlaten = false;
+    QObject *m_invoer = nullptr; // hands every key and mouse event to toetsOfMuis() first
     int m_aangewezen = 0; // the answer the keyboard points at
     bool m_muis = false; // the child uses the mouse: no ring until the next arrow key
     QPoint m_pijlPlek; // where the pointer stood at the last arrow key
