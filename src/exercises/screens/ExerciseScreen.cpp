@@ -411,11 +411,15 @@ void ExerciseScreen::leave()
 
 bool ExerciseScreen::toetsOfMuis(QObject *watched, QEvent *event)
 {
-    if (isUnloaded())
+    // Every event of the program passes here; all but keys and the mouse go straight on.
+    const QEvent::Type soort = event->type();
+    if ((soort != QEvent::KeyPress && soort != QEvent::MouseButtonPress
+         && soort != QEvent::MouseMove)
+        || isUnloaded())
         return false;
     const auto *widget = qobject_cast<const QWidget *>(watched);
-    switch (event->type()) {
-    case QEvent::KeyPress: {
+
+    if (soort == QEvent::KeyPress) {
         const auto &key = *static_cast<const QKeyEvent *>(event);
         if (!widget || !vanDitScherm(widget))
             return false;
@@ -425,22 +429,17 @@ bool ExerciseScreen::toetsOfMuis(QObject *watched, QEvent *event)
             return true;
         return widget->window() == this && toets(key);
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove: {
-        // Every mouse event of this window passes its QWindow before it reaches a control.
-        if (watched != windowHandle() && !(widget && widget->window() == this))
-            return false;
-        // A move where the pointer already stood is no move of the child's.
-        const QPointF plek = static_cast<const QMouseEvent *>(event)->globalPosition();
-        if (event->type() == QEvent::MouseMove && plek.toPoint() == m_pijlPlek)
-            return false;
-        m_muis = true;
-        ringBijwerken();
+
+    // Every mouse event of this window passes its QWindow before it reaches a control.
+    if (watched != windowHandle() && !(widget && widget->window() == this))
         return false;
-    }
-    default:
+    // A move where the pointer already stood is no move of the child's.
+    const QPointF plek = static_cast<const QMouseEvent *>(event)->globalPosition();
+    if (soort == QEvent::MouseMove && plek.toPoint() == m_pijlPlek)
         return false;
-    }
+    m_muis = true;
+    ringBijwerken();
+    return false;
 }
 
 bool ExerciseScreen::vanDitScherm(const QWidget *widget) const
