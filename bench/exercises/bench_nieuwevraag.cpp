@@ -52,7 +52,7 @@ void measure(bool painted)
     Timed<Oefening> *screen = openScreen<Oefening>();
     try {
         screen->NieuweVraag(); // the series' first question chooses its line at random
-        screen->reeks.NaEersteVraag = true;
+        screen->reeks.volgende();
         if (painted) {
             QBENCHMARK {
                 screen->NieuweVraag();

@@ -4,11 +4,26 @@
 #include "toolkit/Controls.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
 #include <QSet>
 
 namespace Backdrop {
+
+namespace {
+
+// The pictures whose fault was told already this run.
+QSet<QString> &told()
+{
+    static QSet<QString> files = [] {
+        Toolkit::undoOnResetForTests([] { told().clear(); });
+        return QSet<QString>();
+    }();
+    return files;
+}
+
+} // namespace
 
 void load(Toolkit::Picture *picture, const QString &naam)
 {
@@ -16,10 +31,9 @@ void load(Toolkit::Picture *picture, const QString &naam)
         picture->loadPicture(Mappen::beeld(naam));
     } catch (const Toolkit::Error &error) {
         // A backdrop is decoration: say once what is missing, then play on without it.
-        static QSet<QString> told;
         picture->clearPicture();
-        if (!told.contains(error.file())) {
-            told.insert(error.file());
+        if (!told().contains(error.file())) {
+            told().insert(error.file());
             Toolkit::reportError(error, picture->window());
         }
     }

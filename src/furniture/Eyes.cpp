@@ -17,12 +17,12 @@ constexpr QSize pupilSize {375, 375};
 
 Eyes::Eyes(Screen &screen, QWidget *fraOgen)
     : QObject(&screen),
-      pointer([] { return QCursor::pos(); }),
-      primaryScreen([] {
+      m_screen(screen),
+      m_pointer([] { return QCursor::pos(); }),
+      m_primaryScreen([] {
           const QScreen *primary = QGuiApplication::primaryScreen();
           return primary ? primary->geometry() : QRect(0, 0, 1, 1);
-      }),
-      m_screen(screen)
+      })
 {
     // Picture1 takes no clicks: the eyes are decoration only.
     Picture1 = screen.place<Picture>(
@@ -55,12 +55,12 @@ Eyes::Eyes(Screen &screen, QWidget *fraOgen)
 
 void Eyes::setUp()
 {
-    model.setUp(lidsPlace, pupilSize, primaryScreen());
+    model.setUp(lidsPlace, pupilSize, m_primaryScreen());
 }
 
 void Eyes::tmrOgen1_Timer()
 {
-    const QPoint at = pointer();
+    const QPoint at = m_pointer();
     for (int i = 0; i < 2; ++i) {
         const QPointF place = model.pupilAt(i, at.x(), at.y());
         // An unchanged place repaints nothing, so a still pointer costs next to nothing.

@@ -29,9 +29,12 @@ public:
     void tmrOgen2_Timer();
 
     // Where the pointer is, in desktop pixels, and the primary screen's place on the desktop,
-    // read at each set-up. Tests put their own pointer and screen here.
-    std::function<QPoint()> pointer;
-    std::function<QRect()> primaryScreen;
+    // read at each set-up.
+    void setPointerForTests(std::function<QPoint()> pointer) { m_pointer = std::move(pointer); }
+    void setPrimaryScreenForTests(std::function<QRect()> primary)
+    {
+        m_primaryScreen = std::move(primary);
+    }
 
     Toolkit::Picture *Picture1;
     Toolkit::Picture *imgOgen;
@@ -43,4 +46,6 @@ public:
 
 private:
     Toolkit::Screen &m_screen;
+    std::function<QPoint()> m_pointer;
+    std::function<QRect()> m_primaryScreen;
 };

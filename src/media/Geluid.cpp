@@ -4,6 +4,7 @@
 
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 
 #include <QFile>
 #include <QSet>
@@ -23,7 +24,10 @@ constexpr qint64 GrootsteGeluid = 4 * 1024 * 1024;
 
 std::function<void(const QByteArray &)> &testPlayer()
 {
-    static std::function<void(const QByteArray &)> player;
+    static std::function<void(const QByteArray &)> player = [] {
+        Toolkit::undoOnResetForTests([] { testPlayer() = nullptr; });
+        return std::function<void(const QByteArray &)>();
+    }();
     return player;
 }
 

@@ -5,6 +5,7 @@
 #include "Synth.h"
 
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 
 namespace Muziek {
 
@@ -12,7 +13,10 @@ namespace {
 
 Media::MediaPlayer *&testPlayer()
 {
-    static Media::MediaPlayer *player = nullptr;
+    static Media::MediaPlayer *player = [] {
+        Toolkit::undoOnResetForTests([] { testPlayer() = nullptr; });
+        return nullptr;
+    }();
     return player;
 }
 

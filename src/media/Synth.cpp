@@ -1,6 +1,7 @@
 #include "Synth.h"
 
 #include "toolkit/core/Error.h"
+#include "toolkit/core/ForTests.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +86,10 @@ bool chunksComplete(const QByteArray &tune)
 
 std::optional<QStringList> &testSoundFonts()
 {
-    static std::optional<QStringList> candidates;
+    static std::optional<QStringList> candidates = [] {
+        Toolkit::undoOnResetForTests([] { testSoundFonts().reset(); });
+        return std::optional<QStringList>();
+    }();
     return candidates;
 }
 

@@ -1,11 +1,11 @@
 #include "frmEinde.h"
 
-#include "Algemeen.h"
 #include "Gradient.h"
 #include "furniture/Backdrop.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 
 using namespace Toolkit;
 

@@ -3,6 +3,7 @@
 #include "frmMenu.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/core/ForTests.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -11,9 +12,32 @@
 
 using namespace Toolkit;
 
-std::function<void(const QUrl &)> frmGebruik::openLink = [](const QUrl &url) {
-    QDesktopServices::openUrl(url);
-};
+namespace {
+
+std::function<void(const QUrl &)> &testOpener()
+{
+    static std::function<void(const QUrl &)> opener = [] {
+        undoOnResetForTests([] { testOpener() = nullptr; });
+        return std::function<void(const QUrl &)>();
+    }();
+    return opener;
+}
+
+// Hands a link to the desktop: the mail program, the browser.
+void openLink(const QUrl &url)
+{
+    if (testOpener())
+        testOpener()(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+void frmGebruik::setLinkOpenerForTests(std::function<void(const QUrl &)> opener)
+{
+    testOpener() = std::move(opener);
+}
 
 QString frmGebruik::makerMail()
 {

@@ -21,18 +21,14 @@ class frmGebruik : public Toolkit::Screen
 public:
     frmGebruik();
 
-    void lblMail_Click();
-    void lblURL_Click();
-    void cmdSluit_Click();
-
     // The mail address and the website, as they are set when the program is built.
     static QString makerMail();
     static QString makerWeb();
     static QUrl mailLink();
     static QUrl webLink();
 
-    // Hands a link to the desktop (mail program, browser); tests put their own here.
-    static std::function<void(const QUrl &)> openLink;
+    // Tests see the links instead of the desktop's mail program and browser.
+    static void setLinkOpenerForTests(std::function<void(const QUrl &)> opener);
 
     Toolkit::Picture *imgOrvelt;
     Toolkit::Label *lblEmail;
@@ -44,5 +40,9 @@ public:
     QPushButton *cmdSluit;
 
 protected:
+    void lblMail_Click();
+    void lblURL_Click();
+    void cmdSluit_Click();
+
     void closeRequested() override { cmdSluit_Click(); }
 };

@@ -1,11 +1,11 @@
 #include "frmIntro.h"
 
-#include "Algemeen.h"
 #include "frmMenu.h"
 #include "media/Muziek.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -11,6 +11,7 @@
 #include "toolkit/Controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace Toolkit;
@@ -48,11 +49,6 @@ frmMenu::frmMenu()
     Line2 = place<Line>(QStringLiteral("Line2"), {12000 - 15, 0, 30, 8400},
                         Style().colour(QApplication::palette().color(QPalette::Window)));
 
-    // Leaving an exercise comes back here, to this same menu as it was left.
-    ExerciseScreen::showMenu = [] {
-        Toolkit::shared<frmMenu>().Show();
-    };
-
     connect(cmdOefening1, &QPushButton::clicked, this, &frmMenu::cmdOefening1_Click);
     connect(cmdOefening2, &QPushButton::clicked, this, &frmMenu::cmdOefening2_Click);
     connect(strip, &ToolStrip::infoClicked, this, &frmMenu::imgInfo_Click);
@@ -70,20 +66,41 @@ void frmMenu::paintBackground(QPainter &painter)
     paintMenuGradient(painter, scale());
 }
 
+void frmMenu::keyPressEvent(QKeyEvent *event)
+{
+    // A held key opens one exercise, not one more with every repeat.
+    const bool gewoon
+            = !event->isAutoRepeat()
+              && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (gewoon && event->key() == Qt::Key_1)
+        cmdOefening1->click();
+    else if (gewoon && event->key() == Qt::Key_2)
+        cmdOefening2->click();
+    else
+        Screen::keyPressEvent(event);
+}
+
 void frmMenu::openInFront(Screen *next)
 {
     next->Show();
     Hide();
 }
 
+void frmMenu::openExercise(ExerciseScreen *exercise)
+{
+    // Leaving the exercise comes back here, to this same menu as it was left.
+    connect(exercise, &ExerciseScreen::leaving, this, &frmMenu::Show);
+    openInFront(exercise);
+}
+
 void frmMenu::cmdOefening1_Click()
 {
-    openInFront(new frmTumbelo1);
+    openExercise(new frmTumbelo1);
 }
 
 void frmMenu::cmdOefening2_Click()
 {
-    openInFront(new frmTumbelo2);
+    openExercise(new frmTumbelo2);
 }
 
 void frmMenu::imgInfo_Click()

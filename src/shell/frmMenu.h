@@ -2,6 +2,7 @@
 
 #include "toolkit/Screen.h"
 
+class ExerciseScreen;
 class QPushButton;
 class TitleMarquee;
 class ToolStrip;
@@ -19,11 +20,6 @@ class frmMenu : public Toolkit::Screen
 public:
     frmMenu();
 
-    void cmdOefening1_Click();
-    void cmdOefening2_Click();
-    void imgInfo_Click();
-    void imgSluiten_Click();
-
     Toolkit::Label *lblVraag2;
     Toolkit::Label *Label11;
     QPushButton *cmdOefening1;
@@ -36,11 +32,19 @@ public:
     Toolkit::Line *Line2;
 
 protected:
+    void cmdOefening1_Click();
+    void cmdOefening2_Click();
+    void imgInfo_Click();
+    void imgSluiten_Click();
+
     void Load() override;
     void closeRequested() override { imgSluiten_Click(); }
     void paintBackground(QPainter &painter) override;
+    // Keys 1 and 2 open the exercises, as their buttons do.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Shows the new screen first, so a screen is always in front, then hides the menu.
     void openInFront(Toolkit::Screen *next);
+    void openExercise(ExerciseScreen *exercise);
 };

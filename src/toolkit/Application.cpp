@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "core/Error.h"
+#include "core/ForTests.h"
 
 #include <QFont>
 #include <QIcon>
@@ -16,7 +17,10 @@ namespace {
 
 std::function<void()> &endHandler()
 {
-    static std::function<void()> handler;
+    static std::function<void()> handler = [] {
+        undoOnResetForTests([] { endHandler() = nullptr; });
+        return std::function<void()>();
+    }();
     return handler;
 }
 
@@ -70,7 +74,7 @@ void endProgram()
     std::_Exit(0);
 }
 
-void setEndHandler(std::function<void()> handler)
+void setEndHandlerForTests(std::function<void()> handler)
 {
     endHandler() = std::move(handler);
 }

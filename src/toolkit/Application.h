@@ -29,6 +29,6 @@ QCursor handCursor();
 // Ends the program at once: no unload handler runs. Tests put their own handler in its place;
 // then the call returns.
 void endProgram();
-void setEndHandler(std::function<void()> handler);
+void setEndHandlerForTests(std::function<void()> handler);
 
 } // namespace Toolkit

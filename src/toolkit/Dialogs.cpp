@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Screen.h"
+#include "core/ForTests.h"
 
 #include <QCloseEvent>
 #include <QInputDialog>
@@ -14,7 +15,10 @@ namespace {
 
 DialogAnswers &answers()
 {
-    static DialogAnswers a;
+    static DialogAnswers a = [] {
+        undoOnResetForTests([] { answers() = {}; });
+        return DialogAnswers {};
+    }();
     return a;
 }
 
@@ -43,7 +47,7 @@ protected:
 
 } // namespace
 
-void setDialogAnswers(DialogAnswers a)
+void setDialogAnswersForTests(DialogAnswers a)
 {
     answers() = std::move(a);
 }

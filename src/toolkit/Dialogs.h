@@ -27,6 +27,6 @@ struct DialogAnswers
     std::function<std::optional<QString>(const QString &prompt, const QString &title)> input;
     std::function<void(const QString &text, const QString &title)> message;
 };
-void setDialogAnswers(DialogAnswers answers);
+void setDialogAnswersForTests(DialogAnswers answers);
 
 } // namespace Toolkit

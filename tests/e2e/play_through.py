@@ -6,10 +6,11 @@
 The real program runs under its own Xvfb with openbox, in a D-Bus session with the accessibility
 bus (tools/xvfb.py). Every control is found through AT-SPI by the name a screen reader reads;
 clicks and keys are xdotool's, aimed at the extents AT-SPI reports. The run types a name, plays
-all ten questions of exercise 1, answers the end message "Nee", plays three questions of exercise
-2, leaves it, closes the menu, reads the goodbye and waits for the program to end with status 0.
-Each time the menu comes back it must stand where it stood the first time: maximised, under its
-title bar.
+all ten questions of exercise 1, answers the end message "Nee", plays all ten again by keyboard
+alone (the menu's key 1, Enter, digits, the arrows with Enter or Space, Tab and Space for "Nee"),
+plays three questions of exercise 2, leaves it, closes the menu, reads the goodbye and waits for
+the program to end with status 0. Each time the menu comes back it must stand where it stood the
+first time: maximised, under its title bar.
 
 The program must write no file: its asset folders, its working folder and its (temporary) home
 folder are compared before and after. A screenshot of every screen is saved in DIR, with the
@@ -34,6 +35,24 @@ SIZE = (1280, 800)
 QUESTIONS_1 = 10
 QUESTIONS_2 = 3
 ANSWERS = [f"afbeelding {i}" for i in range(1, 5)]
+# How each question of the keyboard series is answered: the keys that move the focus from the
+# first answer, the key that answers, and the answer that takes.
+KEY_PLAY = [
+    ([], "1", 0),
+    ([], "KP_2", 1),
+    (["Right", "Down"], "Return", 3),
+    (["Down"], "space", 2),
+    ([], "4", 3),
+    (["Right"], "KP_Enter", 1),
+    ([], "3", 2),
+    (["Down", "Right", "Up"], "Return", 1),
+    ([], "2", 1),
+    (["Left", "Down"], "space", 2),
+]
+# Keys this soon after an answer belong to it (a held key, one pressed during the sound), and
+# the program drops them: the double-click interval, with room to spare.
+AFTER_ANSWER = 0.6
+YELLOW = "#FFFF00"
 TOOLS = {
     "xdotool": "xdotool",
     "import": "imagemagick",
@@ -259,6 +278,32 @@ class Driver:
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
+    def key(self, *keys):
+        """Real X key events, to whichever window has the keyboard focus."""
+        subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=True)
+
+    def focused(self):
+        """The control with the keyboard focus, as a screen reader hears of it."""
+        for node, _ in self.controls():
+            if node.getState().contains(self.at.STATE_FOCUSED):
+                return node
+        return None
+
+    def focus_on(self, name, timeout=5.0):
+        self.wait(f'the focus on "{name}"',
+                  lambda: (self.focused() or self.app).name == name, timeout)
+
+    def active(self, name, role):
+        """Waits until the window holding a control has the keyboard, as keys need."""
+        self.wait(f'the window of "{name}" in front', lambda: self.window(
+            self.find(name, role, enabled=True)).getState().contains(self.at.STATE_ACTIVE))
+
+    def colours_across(self, shot, x, top, bottom):
+        """The colours of a screenshot's pixels in column x, from top to bottom."""
+        out = subprocess.run(["convert", shot, "-crop", f"1x{bottom - top}+{x}+{top}", "txt:-"],
+                             check=True, capture_output=True, text=True).stdout
+        return [line.split()[2] for line in out.splitlines()[1:]]
+
     def shot(self, name):
         subprocess.run(["import", "-window", "root", os.path.join(self.screens, name + ".png")],
                        check=True)
@@ -277,29 +322,48 @@ def score_line(d, number, tally):
     return score
 
 
-def play_question_1(d, number, tally):
-    """One question of exercise 1, answered with button (number % 4) + 1."""
+def play_question_1(d, number, tally, by_keys=False):
+    """One question of exercise 1, answered with button (number % 4) + 1; or by keys alone, as
+    KEY_PLAY says."""
     buttons = d.answers()
     shown = time.monotonic()
     names = [node.name for node, _ in d.controls()]
     check("Volgende" not in names, f"question {number}: Volgende shows during the question")
     check("fruit" in names, f"question {number}: no question picture")
-    if number == 1:
+    if number == 1 and not by_keys:
         # The countdown's name follows its figure.
         d.wait("the countdown to move", lambda: d.after("Je hebt nog").name not in ("10", ""),
                timeout=4)
         d.shot("04-oefening1-vraag")
-    button = buttons[number % 4]
-    chosen = d.on(button).name
+    if by_keys:
+        moves, press, index = KEY_PLAY[number - 1]
+        # Each question starts with the focus on its first answer, read by its name.
+        d.focus_on(d.on(buttons[0]).name)
+        chosen = d.on(buttons[index]).name
+        if moves:
+            d.key(*moves)
+            d.focus_on(chosen)
+            if number == 3:
+                ring_shows(d, buttons, index)
+        d.key(press)
+        how = " ".join(moves + [press])
+    else:
+        button = buttons[number % 4]
+        chosen = d.on(button).name
+        d.click(button)
+        how = "a click"
+    answered = time.monotonic()
     check(chosen, f"question {number}: a button without a name")
-    d.click(button)
-    check(time.monotonic() - shown < 8, f"question {number}: answered too late for the countdown")
+    check(answered - shown < 8, f"question {number}: answered too late for the countdown")
 
     if number < QUESTIONS_1:
         d.wait_for("Volgende", "push button")
     else:
         d.wait_for("Nee", "push button")
     verdict = d.wait("the mark", lambda: d.find("goed") or d.find("fout")).name
+    # The answer counted, not the end of the time: the countdown stopped short of 0.
+    left = d.after("Je hebt nog").name
+    check(left not in ("0", ""), f"question {number}: the time ran out before {how} counted")
     solution = d.after("Het juiste antwoord is :").name
     tally.append(verdict == "goed")
     # Only the right button said the answer during the question; the picture did not.
@@ -308,11 +372,53 @@ def play_question_1(d, number, tally):
     check((verdict == "goed") == (chosen == solution),
           f'question {number}: chose "{chosen}", the answer is "{solution}", marked {verdict}')
     score = score_line(d, number, tally)
-    log(f"exercise 1, question {number}: {chosen} ({verdict}), score {score} of {number}")
-    if number == 1:
+    log(f"exercise 1, question {number}: {chosen} by {how} ({verdict}), score {score} of {number}")
+    if number == 1 and not by_keys:
         d.shot("05-oefening1-antwoord")
     if number < QUESTIONS_1:
-        d.click(d.find("Volgende", "push button"))
+        if by_keys:
+            time.sleep(max(0.0, AFTER_ANSWER - (time.monotonic() - answered)))
+            d.key("Return")
+        else:
+            d.click(d.find("Volgende", "push button"))
+    return answered
+
+
+def ring_shows(d, buttons, index):
+    """The focus ring stands around the focused answer on the real screen, and nowhere else."""
+    shot = os.path.join(d.screens, "11-oefening1-toetsen.png")
+    d.shot("11-oefening1-toetsen")
+    for i, button in enumerate(buttons):
+        x, top, _, _ = d.extents(button)
+        x += d.extents(button)[2] // 2
+        # Across the button's top edge: the ring stands partly outside it.
+        colours = d.colours_across(shot, x, max(0, top - 20), top + 6)
+        check((YELLOW in colours) == (i == index),
+              f"answer {i + 1}: the ring {'does not show' if i == index else 'shows'} "
+              f"across its top edge ({colours})")
+
+
+def play_exercise_1_by_keys(d, menu):
+    """A whole series of exercise 1 with the keyboard alone, from the menu back to the menu."""
+    d.active("oefening 1", "push button")
+    d.key("1")
+    d.wait_for("Starten", "push button")
+    d.active("Starten", "push button")
+    d.key("Return")
+    tally = []
+    for number in range(1, QUESTIONS_1 + 1):
+        answered = play_question_1(d, number, tally, by_keys=True)
+    # The end message stays up for keys that still belonged to the last answer; then Tab goes
+    # from "Ja" to "Nee", and Space presses it.
+    d.active("Nee", "push button")
+    time.sleep(max(0.0, AFTER_ANSWER - (time.monotonic() - answered)))
+    d.key("Tab")
+    d.focus_on("Nee")
+    d.key("space")
+    d.wait_for("oefening 2", "push button")
+    d.gone("Starten")
+    d.menu_as_before(menu, "after the keyboard series")
+    log(f"exercise 1 by keyboard done, {sum(tally)} right, back on the menu")
 
 
 def play_question_2(d, number, tally):
@@ -384,6 +490,7 @@ def play(d):
     d.menu_as_before(menu, 'after "Nee"')
     log("exercise 1 done, back on the menu")
     d.shot("07-menu")
+    play_exercise_1_by_keys(d, menu)
 
     # Exercise 2: a few questions, then its close icon.
     d.click(d.find("oefening 2", "push button"))

@@ -76,15 +76,20 @@ private Q_SLOTS:
 
         QSet<int> gezien;
         for (int keer = 0; keer < 2000; ++keer) {
-            Reeks reeks(1);
-            reeks.NaEersteVraag = naEersteVraag;
-            reeks.RegelNr = regelNr;
-            reeks.Stap = qint16(stap);
-            reeks.KiesRegel();
-            QVERIFY2(reeks.RegelNr >= laagste && reeks.RegelNr <= hoogste,
-                     qPrintable(QString::number(reeks.RegelNr)));
-            QCOMPARE(reeks.Stap, stap);
-            gezien.insert(reeks.RegelNr);
+            int regel = 0;
+            if (naEersteVraag) {
+                regel = volgendeRegel(regelNr, stap);
+            } else {
+                Reeks reeks(1);
+                reeks.beginOpnieuw(10);
+                reeks.trekStap();
+                const int stapVoor = reeks.stap();
+                reeks.KiesRegel();
+                regel = reeks.regelNr();
+                QCOMPARE(reeks.stap(), stapVoor);
+            }
+            QVERIFY2(regel >= laagste && regel <= hoogste, qPrintable(QString::number(regel)));
+            gezien.insert(regel);
         }
         QCOMPARE(gezien.size(), hoogste - laagste + 1);
     }
@@ -95,8 +100,8 @@ private Q_SLOTS:
         Reeks reeks(1);
         for (int keer = 0; keer < 1000; ++keer) {
             reeks.trekStap();
-            QVERIFY(reeks.Stap >= 2 && reeks.Stap <= 5);
-            gezien.insert(reeks.Stap);
+            QVERIFY(reeks.stap() >= 2 && reeks.stap() <= 5);
+            gezien.insert(reeks.stap());
         }
         QCOMPARE(gezien.size(), 4);
     }
@@ -112,27 +117,67 @@ private Q_SLOTS:
         QSet<int> getoond;
         for (int reeksNr = 0; reeksNr < 300; ++reeksNr) {
             Reeks reeks(1);
-            reeks.beginOpnieuw();
+            reeks.beginOpnieuw(10);
             reeks.trekStap();
             for (int vraag = 0; vraag < 10; ++vraag) {
-                const int vorige = reeks.RegelNr;
+                const int vorige = reeks.regelNr();
                 reeks.KiesRegel();
-                QCOMPARE(reeks.DataPad, pad);
-                if (vraag > 0 && vorige + reeks.Stap > 23)
-                    QVERIFY2(reeks.RegelNr <= 10, qPrintable(QString::number(reeks.RegelNr)));
+                QCOMPARE(reeks.dataPad(), pad);
+                if (vraag > 0 && vorige + reeks.stap() > 23)
+                    QVERIFY2(reeks.regelNr() <= 10, qPrintable(QString::number(reeks.regelNr())));
                 else if (vraag > 0)
-                    QCOMPARE(reeks.RegelNr, vorige + reeks.Stap);
+                    QCOMPARE(reeks.regelNr(), vorige + reeks.stap());
                 const int regel
-                        = Oefeningen::leesVelden(reeks.DataPad, reeks.RegelNr).at(0).toInt();
-                QCOMPARE(regel, reeks.RegelNr);
+                        = Oefeningen::leesVelden(reeks.dataPad(), reeks.regelNr()).at(0).toInt();
+                QCOMPARE(regel, reeks.regelNr());
                 getoond.insert(regel);
-                reeks.NaEersteVraag = true;
+                reeks.volgende();
             }
         }
         QVERIFY(!getoond.isEmpty());
         for (int regel : getoond)
             QVERIFY2(regel >= 1 && regel <= 23, qPrintable(QString::number(regel)));
         QCOMPARE(getoond.size(), 23);
+    }
+
+    void telling_data()
+    {
+        QTest::addColumn<QString>("verloop"); // G right, F wrong, T time runs out
+        QTest::addColumn<int>("goed");
+        QTest::addRow("gemengd") << "GFGTGFFTGG" << 5;
+        QTest::addRow("alles_goed") << "GGGGGGGGGG" << 10;
+        QTest::addRow("tijd_om_telt_zonder_punt") << "TTTTTTTTTT" << 0;
+    }
+
+    // Every finished question counts, only a right answer scores, and the series is over after
+    // exactly as many questions as it was begun with.
+    void telling()
+    {
+        QFETCH(QString, verloop);
+        QFETCH(int, goed);
+
+        Reeks reeks(1);
+        reeks.beginOpnieuw(10);
+        int punten = 0;
+        for (int vraag = 1; vraag <= 10; ++vraag) {
+            QVERIFY(!reeks.klaar());
+            const QChar stap = verloop.at(vraag - 1);
+            if (stap == QLatin1Char('T'))
+                reeks.tijdOm();
+            else
+                reeks.vraagAf(stap == QLatin1Char('G'));
+            punten += stap == QLatin1Char('G');
+            QCOMPARE(reeks.aantalGemaakt(), vraag);
+            QCOMPARE(reeks.aantalGoed(), punten);
+        }
+        QVERIFY(reeks.klaar());
+        QCOMPARE(reeks.aantalGoed(), goed);
+
+        // A new series starts from nothing.
+        reeks.beginOpnieuw(10);
+        QCOMPARE(reeks.aantalGemaakt(), 0);
+        QCOMPARE(reeks.aantalGoed(), 0);
+        QVERIFY(!reeks.klaar());
     }
 
     void leesVelden_data()

@@ -3,6 +3,7 @@
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "furniture/Eyes.h"
+#include "furniture/SettingsPanel.h"
 #include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
@@ -13,7 +14,9 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
 #include <QCheckBox>
@@ -23,7 +26,7 @@
 #include <QtTest>
 
 using namespace Toolkit;
-using Oefeningen::AntwoordToegelaten;
+using Algemeen::AntwoordToegelaten;
 
 namespace {
 
@@ -65,10 +68,18 @@ private Q_SLOTS:
     void leavingClosesEveryHelpWindow();
 
 private:
+    // The settings panel opened from the tool strip and closed with "Sluiten": the set-up again.
+    static void openAndCloseSettings(ExerciseScreen *screen)
+    {
+        QTest::mouseClick(screen->strip->imgInstellen, Qt::LeftButton);
+        QTest::mouseClick(screen->instellingen->cmdInstellen, Qt::LeftButton);
+    }
+
     template<class S>
     S *open()
     {
         auto *screen = new S;
+        connect(screen, &ExerciseScreen::leaving, this, [this] { ++m_menuShown; });
         screen->Show();
         m_screen = screen;
         return screen;
@@ -76,27 +87,25 @@ private:
 
     PlayerLog m_player;
     QPointer<ExerciseScreen> m_screen;
-    int m_menuShown = 0;
+    int m_menuShown = 0; // a screen left for the menu
 };
 
 void TstFurnitureScreens::initTestCase()
 {
     setApplicationFolder(QStringLiteral(TUMBELO_ASSETS_DIR));
     QDir::setCurrent(QStringLiteral(TUMBELO_ASSETS_DIR));
-    Muziek::setPlayerForTests(&m_player);
-    Geluid::setPlayerForTests([](const QByteArray &) {});
-    setDialogAnswers({[](const QString &, const QString &) { return true; },
-                      {},
-                      [](const QString &text, const QString &) {
-                          QFAIL(qPrintable(text));
-                      }});
-    ExerciseScreen::showMenu = [this] {
-        ++m_menuShown;
-    };
 }
 
 void TstFurnitureScreens::init()
 {
+    resetForTests();
+    Muziek::setPlayerForTests(&m_player);
+    Geluid::setPlayerForTests([](const QByteArray &) {});
+    setDialogAnswersForTests({[](const QString &, const QString &) { return true; },
+                              {},
+                              [](const QString &text, const QString &) {
+                                  QFAIL(qPrintable(text));
+                              }});
     seedForTests(11);
     m_menuShown = 0;
 }
@@ -113,7 +122,7 @@ void TstFurnitureScreens::everyLandscapeAndNoOther()
     frmTumbelo1 *screen = open<frmTumbelo1>();
     QMap<QString, int> seen;
     for (int i = 0; i < 150; ++i) {
-        screen->cmdInstellen_Click(); // each closing of the settings re-runs the set-up
+        openAndCloseSettings(screen); // each closing of the settings re-runs the set-up
         seen[QFileInfo(screen->img01->pictureFile()).fileName()]++;
         QVERIFY(screen->img01->isVisibleTo(screen) && !screen->img02->isVisibleTo(screen));
     }
@@ -123,7 +132,8 @@ void TstFurnitureScreens::everyLandscapeAndNoOther()
     std::sort(expected.begin(), expected.end());
     QCOMPARE(seen.keys(), expected);
 
-    screen->cmdStarten_Click(); // during a series the fruit picture stands there instead
+    // During a series the fruit picture stands there instead.
+    QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
     QVERIFY(!screen->img01->isVisibleTo(screen) && screen->img02->isVisibleTo(screen));
     QCOMPARE(QFileInfo(screen->img02->pictureFile()).fileName(), QStringLiteral("fruit.gif"));
 }
@@ -140,7 +150,7 @@ void TstFurnitureScreens::marqueeOnTheTitleBar()
         screen->titel->tmrTitel->fire();
     QCOMPARE(screen->caption(), caption + QString(30, QLatin1Char(' ')));
 
-    screen->cmdInstellen_Click(); // the set-up starts the marquee again
+    openAndCloseSettings(screen); // the set-up starts the marquee again
     screen->titel->tmrTitel->fire();
     QCOMPARE(screen->caption(), QString(29, QLatin1Char(' ')) + caption + QLatin1Char(' '));
 }
@@ -152,9 +162,7 @@ void TstFurnitureScreens::eyesFollowAndBlinkWhileHidden()
     QVERIFY(!screen->fraOgen->isVisibleTo(screen)); // hidden until the first question
     QCOMPARE(screen->twipsOf(screen->fraOgen), QRect(5880, 120, 1455, 735)); // whole eyes
 
-    eyes->pointer = [] {
-        return QPoint(0, 0);
-    };
+    eyes->setPointerForTests([] { return QPoint(0, 0); });
     eyes->tmrOgen1->fire();
     QCOMPARE(screen->twipsOf(eyes->Pupil[0]).topLeft(), QPoint(93, 63)); // 92.5, 62.5 rounded
     QCOMPARE(screen->twipsOf(eyes->Pupil[1]).topLeft(), QPoint(760, 63));
@@ -170,7 +178,7 @@ void TstFurnitureScreens::eyesFollowAndBlinkWhileHidden()
     QCOMPARE(pictures, (QList<int> {1, 2, 3, 2, 1, 0}));
     QCOMPARE(intervals, (QList<int> {100, 100, 100, 100, 100, 3000}));
 
-    screen->cmdStarten_Click();
+    QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
     QVERIFY(screen->fraOgen->isVisibleTo(screen));
 }
 
@@ -208,12 +216,8 @@ void TstFurnitureScreens::eyesMeasureFromThePrimaryScreen()
 
     frmTumbelo1 *screen = open<frmTumbelo1>();
     Eyes *eyes = screen->ogen;
-    eyes->primaryScreen = [primary] {
-        return primary;
-    };
-    eyes->pointer = [pointer] {
-        return pointer;
-    };
+    eyes->setPrimaryScreenForTests([primary] { return primary; });
+    eyes->setPointerForTests([pointer] { return pointer; });
     eyes->setUp(); // the screens are read at each set-up
     eyes->tmrOgen1->fire();
     QCOMPARE(screen->twipsOf(eyes->Pupil[0]).topLeft(), left);
@@ -228,10 +232,10 @@ void TstFurnitureScreens::musicChooser()
     ToolStrip *strip = screen->strip;
 
     // O.K. before any choice plays the recorded code: 7 at first.
-    strip->imgMuziek2_Click();
+    QTest::mouseClick(strip->imgMuziek2, Qt::LeftButton);
     QVERIFY(strip->fraMuziek->isVisibleTo(screen));
     QVERIFY(!strip->imgMuziek2->isEnabled()); // while the chooser is open
-    strip->cmdMuziekKeuze_Click();
+    QTest::mouseClick(strip->cmdMuziekKeuze, Qt::LeftButton);
     QCOMPARE(m_player.file, QStringLiteral("pipeswed.mid"));
     QCOMPARE(m_player.plays, 20);
     QVERIFY(m_player.playing);
@@ -239,25 +243,25 @@ void TstFurnitureScreens::musicChooser()
     QVERIFY(strip->imgMuziek2->isEnabled());
 
     // The loudspeaker switches the music off; choosing a tune starts it again.
-    strip->imgMuziek_Click();
+    QTest::mouseClick(strip->imgMuziek, Qt::LeftButton);
     QVERIFY(!m_player.playing);
-    strip->imgMuziek2_Click();
+    QTest::mouseClick(strip->imgMuziek2, Qt::LeftButton);
     QTest::mouseClick(strip->optMuziek[6], Qt::LeftButton, {}, QPoint(5, 5)); // "regendansje"
     QCOMPARE(host.txtMuziek, QStringLiteral("6"));
     QVERIFY(!m_player.playing); // choosing alone plays nothing
-    strip->cmdMuziekKeuze_Click();
+    QTest::mouseClick(strip->cmdMuziekKeuze, Qt::LeftButton);
     QCOMPARE(m_player.file, QStringLiteral("singingrain.mid"));
     QVERIFY(m_player.playing);
 
     // A tune chosen on one screen is what O.K. plays on the next, though none shows selected.
-    screen->leave();
+    QTest::mouseClick(strip->imgSluiten, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmTumbelo2 *other = open<frmTumbelo2>();
     for (QRadioButton *option : other->strip->optMuziek)
         QVERIFY(!option->isChecked());
     m_player.file.clear();
-    other->strip->imgMuziek2_Click();
-    other->strip->cmdMuziekKeuze_Click();
+    QTest::mouseClick(other->strip->imgMuziek2, Qt::LeftButton);
+    QTest::mouseClick(other->strip->cmdMuziekKeuze, Qt::LeftButton);
     QCOMPARE(m_player.file, QStringLiteral("singingrain.mid"));
 }
 
@@ -311,48 +315,56 @@ void TstFurnitureScreens::tuneButtons()
 void TstFurnitureScreens::settingsPanelFreezesAndRestarts()
 {
     frmTumbelo1 *screen = open<frmTumbelo1>();
-    screen->chkGeluid->setChecked(false); // as the child left it
-    screen->cmdStarten_Click();
+    SettingsPanel *panel = screen->instellingen;
+    // The sounds switched off, as the child left them.
+    QTest::mouseClick(screen->strip->imgInstellen, Qt::LeftButton);
+    QTest::mouseClick(panel->chkGeluid, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(panel->cmdInstellen, Qt::LeftButton);
+    QVERIFY(!panel->chkGeluid->isChecked());
+
+    QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
     for (int i = 0; i < 6; ++i)
         screen->tmrTijd->fire();
     QCOMPARE(screen->lblTijd->text(), QStringLiteral("4"));
 
-    screen->imgInstellen_Click();
-    QVERIFY(screen->fraInstellen->isVisibleTo(screen)
-            && screen->fraInstellen3->isVisibleTo(screen));
+    QTest::mouseClick(screen->strip->imgInstellen, Qt::LeftButton);
+    QVERIFY(panel->fraInstellen->isVisibleTo(screen) && panel->fraInstellen3->isVisibleTo(screen));
     QVERIFY(!screen->tmrTijd->isEnabled());
     QVERIFY(!AntwoordToegelaten);
     QVERIFY(!screen->cmdStarten->isVisibleTo(screen) && !screen->cmdVolgende->isVisibleTo(screen));
     screen->tmrTijd->fire();
     QCOMPARE(screen->lblTijd->text(), QStringLiteral("4"));
-    emit screen->imgAntwoord[0]->clicked();
-    QCOMPARE(screen->reeks.AantalGemaakt, short(0));
+    QTest::mouseClick(screen->imgAntwoord[0], Qt::LeftButton);
+    QVERIFY(!screen->imgControle->isVisibleTo(screen)); // not answered
+    QCOMPARE(screen->lblMaxScore->text(), QStringLiteral("0"));
 
     // Unticking the time limit hides the countdown at once.
-    QTest::mouseClick(screen->chkTijd, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!screen->chkTijd->isChecked());
+    QTest::mouseClick(panel->chkTijd, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!panel->chkTijd->isChecked());
     QVERIFY(!screen->lblTijd->isVisibleTo(screen));
 
-    screen->cmdInstellen_Click();
-    QVERIFY(!screen->fraInstellen->isVisibleTo(screen));
+    QTest::mouseClick(panel->cmdInstellen, Qt::LeftButton);
+    QVERIFY(!panel->fraInstellen->isVisibleTo(screen));
     QVERIFY(screen->cmdStarten->isVisibleTo(screen));
     QCOMPARE(screen->lblScore->text(), QStringLiteral("0"));
     QCOMPARE(screen->lblMaxScore->text(), QStringLiteral("0"));
-    QVERIFY(!screen->chkTijd->isChecked() && !screen->chkGeluid->isChecked()); // kept
+    QVERIFY(!panel->chkTijd->isChecked() && !panel->chkGeluid->isChecked()); // kept
 
-    screen->leave();
+    QTest::mouseClick(screen->strip->imgSluiten, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmTumbelo1 *again = open<frmTumbelo1>();
-    QVERIFY(again->chkTijd->isChecked() && again->chkGeluid->isChecked()); // a fresh screen
+    // A fresh screen.
+    QVERIFY(again->instellingen->chkTijd->isChecked()
+            && again->instellingen->chkGeluid->isChecked());
 }
 
 void TstFurnitureScreens::leavingClosesEveryHelpWindow()
 {
     frmTumbelo1 *screen = open<frmTumbelo1>();
-    emit screen->strip->imgHelp->clicked();
-    emit screen->strip->imgHelp->clicked();
+    QTest::mouseClick(screen->strip->imgHelp, Qt::LeftButton);
+    QTest::mouseClick(screen->strip->imgHelp, Qt::LeftButton);
     QCOMPARE(frmHelp::openWindows().size(), 2);
-    emit screen->strip->imgSluiten->clicked();
+    QTest::mouseClick(screen->strip->imgSluiten, Qt::LeftButton);
     QCOMPARE(m_menuShown, 1);
     QCOMPARE(frmHelp::openWindows().size(), 0);
     QVERIFY(screen->isUnloaded());

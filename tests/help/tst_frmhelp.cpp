@@ -5,6 +5,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 #include "toolkit/core/Twips.h"
 
 #include <QGuiApplication>
@@ -92,15 +93,16 @@ void TstFrmHelp::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Data")));
     Toolkit::setApplicationFolder(m_dir.path());
-    Toolkit::DialogAnswers answers;
-    answers.message = [this](const QString &text, const QString &) {
-        m_messages.append(text);
-    };
-    Toolkit::setDialogAnswers(answers);
 }
 
 void TstFrmHelp::init()
 {
+    Toolkit::resetForTests();
+    Toolkit::DialogAnswers answers;
+    answers.message = [this](const QString &text, const QString &) {
+        m_messages.append(text);
+    };
+    Toolkit::setDialogAnswersForTests(answers);
     m_messages.clear();
     QFile::remove(helpPath());
     QDir(helpPath()).removeRecursively();

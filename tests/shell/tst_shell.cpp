@@ -1,18 +1,21 @@
 // From launch to goodbye: the start sequence, the menu's ways out, the end and info screens.
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
+#include "furniture/ToolStrip.h"
 #include "media/MediaPlayer.h"
 #include "media/Muziek.h"
-#include "shell/Algemeen.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Play.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -56,6 +59,7 @@ class TstShell : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     // Before the start sequence has loaded the music host for good.
     void introStartsTheMusic();
     void startSequence_data();
@@ -68,44 +72,41 @@ private Q_SLOTS:
 
 private:
     frmMenu &menu() { return Toolkit::shared<frmMenu>(); }
-    template<class S>
-    static S *front()
-    {
-        for (Screen *s : Screen::loadedScreens()) {
-            if (auto *screen = qobject_cast<S *>(s); screen && screen->isVisible())
-                return screen;
-        }
-        return nullptr;
-    }
+    static void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 };
 
 void TstShell::initTestCase()
 {
     setApplicationFolder(QStringLiteral(TUMBELO_ASSETS_DIR));
     QDir::setCurrent(QStringLiteral(TUMBELO_ASSETS_DIR));
-    setDialogAnswers({[](const QString &, const QString &) { return false; },
-                      {},
-                      [](const QString &text, const QString &) {
-                          QFAIL(qPrintable(text));
-                      }});
+}
+
+void TstShell::init()
+{
+    resetForTests();
+    setDialogAnswersForTests({[](const QString &, const QString &) { return false; },
+                              {},
+                              [](const QString &text, const QString &) {
+                                  QFAIL(qPrintable(text));
+                              }});
     // Leaving the menu must never end the test program.
-    setEndHandler([] { qFatal("the program ended"); });
+    setEndHandlerForTests([] { qFatal("the program ended"); });
 }
 
 void TstShell::introStartsTheMusic()
 {
     PlayerLog player;
     Muziek::setPlayerForTests(&player);
-    setDialogAnswers({{},
-                      [](const QString &, const QString &) {
-                          return std::optional<QString>(QStringLiteral("Anna"));
-                      },
-                      [](const QString &text, const QString &) {
-                          QFAIL(qPrintable(text));
-                      }});
+    setDialogAnswersForTests({{},
+                              [](const QString &, const QString &) {
+                                  return std::optional<QString>(QStringLiteral("Anna"));
+                              },
+                              [](const QString &text, const QString &) {
+                                  QFAIL(qPrintable(text));
+                              }});
     const auto restore = qScopeGuard([this] {
         Muziek::setPlayerForTests(nullptr);
-        initTestCase();
+        init();
     });
 
     QPointer<frmIntro> intro = new frmIntro;
@@ -152,11 +153,12 @@ void TstShell::startSequence()
                                       prompt = p;
                                       title = t;
                                       menuShownWhileAsked = menu().isVisible();
-                                      introLoadedWhileAsked = front<frmIntro>() != nullptr;
+                                      introLoadedWhileAsked
+                                              = TestSupport::inFront<frmIntro>() != nullptr;
                                       return typed;
                                   },
                                   {}};
-    setDialogAnswers(answers);
+    setDialogAnswersForTests(answers);
 
     QPointer<frmIntro> intro = new frmIntro;
     intro->Show();
@@ -174,9 +176,9 @@ void TstShell::startSequence()
 
     // The goodbye screen thanks the child with the name as typed, as plain text.
     int ends = 0;
-    setEndHandler([&] { ++ends; });
-    menu().imgSluiten_Click();
-    frmEinde *einde = front<frmEinde>();
+    setEndHandlerForTests([&] { ++ends; });
+    click(menu().strip->imgSluiten);
+    frmEinde *einde = TestSupport::inFront<frmEinde>();
     QVERIFY(einde);
     QCOMPARE(einde->lblNaam->text(), name);
     QCOMPARE(einde->lblNaam->textFormat(), Qt::PlainText);
@@ -184,7 +186,7 @@ void TstShell::startSequence()
             >= einde->lblNaam->fontMetrics().horizontalAdvance(einde->lblNaam->text()));
     QCOMPARE(ends, 0);
     einde->Unload();
-    setEndHandler([] { qFatal("the program ended"); });
+    setEndHandlerForTests([] { qFatal("the program ended"); });
 }
 
 void TstShell::introGroundAndBorder_data()
@@ -235,43 +237,41 @@ void TstShell::introGroundAndBorder()
 void TstShell::menuOpensFreshExercises()
 {
     menu().Show();
-    menu().cmdOefening1_Click();
-    QPointer<frmTumbelo1> first = front<frmTumbelo1>();
+    click(menu().cmdOefening1);
+    QPointer<frmTumbelo1> first = TestSupport::inFront<frmTumbelo1>();
     QVERIFY(first);
     QVERIFY(!menu().isVisible());
-    first->leave();
+    click(first->strip->imgSluiten);
     QTRY_VERIFY(first.isNull());
     QVERIFY(menu().isVisible());
 
-    menu().cmdOefening2_Click();
-    QPointer<frmTumbelo2> second = front<frmTumbelo2>();
+    click(menu().cmdOefening2);
+    QPointer<frmTumbelo2> second = TestSupport::inFront<frmTumbelo2>();
     QVERIFY(second);
     QVERIFY(second->cmdStarten->isVisible()); // a fresh screen, idle
-    second->leave();
+    click(second->strip->imgSluiten);
     QTRY_VERIFY(second.isNull());
 
-    menu().cmdOefening1_Click();
-    QPointer<frmTumbelo1> again = front<frmTumbelo1>();
+    click(menu().cmdOefening1);
+    QPointer<frmTumbelo1> again = TestSupport::inFront<frmTumbelo1>();
     QVERIFY(again && again != first);
-    again->leave();
+    click(again->strip->imgSluiten);
     QTRY_VERIFY(again.isNull());
 }
 
 void TstShell::infoScreen()
 {
     QList<QUrl> opened;
-    frmGebruik::openLink = [&](const QUrl &url) {
-        opened << url;
-    };
+    frmGebruik::setLinkOpenerForTests([&](const QUrl &url) { opened << url; });
     menu().Show();
-    menu().imgInfo_Click();
-    QPointer<frmGebruik> info = front<frmGebruik>();
+    click(menu().strip->imgInfo);
+    QPointer<frmGebruik> info = TestSupport::inFront<frmGebruik>();
     QVERIFY(info);
     QVERIFY(!menu().isVisible());
 
     QCOMPARE(info->lblMail->text(), frmGebruik::makerMail());
-    info->lblMail_Click();
-    info->lblURL_Click();
+    click(info->lblMail);
+    click(info->lblURL);
     QCOMPARE(opened.size(), 2);
     QCOMPARE(opened[0].toString(QUrl::FullyEncoded),
              QStringLiteral("mailto:") + frmGebruik::makerMail()
@@ -295,7 +295,7 @@ void TstShell::infoScreen()
 void TstShell::endScreenEndsTheProgram()
 {
     int ends = 0;
-    setEndHandler([&] { ++ends; });
+    setEndHandlerForTests([&] { ++ends; });
     Algemeen::SpelerNaam.clear();
     auto *einde = new frmEinde;
     einde->Show();

@@ -6,6 +6,7 @@
 #include "toolkit/Screen.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Error.h"
+#include "toolkit/core/ForTests.h"
 
 #include <QPushButton>
 #include <QScopeGuard>
@@ -55,6 +56,7 @@ class TstScreen : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { resetForTests(); }
     void placesControlsFromTheDesign_data();
     void placesControlsFromTheDesign();
     void fixedScreenKeepsItsDesignSize();
@@ -169,15 +171,15 @@ void TstScreen::dialogsAnsweredThroughTheirSeam()
 {
     QStringList asked;
     std::optional<QString> typed = QStringLiteral("Anna");
-    setDialogAnswers({[&](const QString &text, const QString &title) {
-                          asked << title + QLatin1Char('|') + text;
-                          return false;
-                      },
-                      [&](const QString &prompt, const QString &title) {
-                          asked << title + QLatin1Char('|') + prompt;
-                          return typed;
-                      },
-                      {}});
+    setDialogAnswersForTests({[&](const QString &text, const QString &title) {
+                                  asked << title + QLatin1Char('|') + text;
+                                  return false;
+                              },
+                              [&](const QString &prompt, const QString &title) {
+                                  asked << title + QLatin1Char('|') + prompt;
+                                  return typed;
+                              },
+                              {}});
     QCOMPARE(askYesNo(nullptr, QStringLiteral("Nog eens?"), QStringLiteral("EINDE !")), false);
     QCOMPARE(inputBox(nullptr, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ...")),
              QStringLiteral("Anna"));
@@ -187,15 +189,15 @@ void TstScreen::dialogsAnsweredThroughTheirSeam()
     QCOMPARE(asked, (QStringList {QStringLiteral("EINDE !|Nog eens?"),
                                   QStringLiteral("JE NAAM IS ...|Naam?"),
                                   QStringLiteral("JE NAAM IS ...|Naam?")}));
-    setDialogAnswers({});
+    setDialogAnswersForTests({});
 }
 
 void TstScreen::pictureLoadErrorsNameTheFile()
 {
     QStringList shown;
-    setDialogAnswers({{}, {}, [&](const QString &text, const QString &) {
-                          shown << text;
-                      }});
+    setDialogAnswersForTests({{}, {}, [&](const QString &text, const QString &) {
+                                  shown << text;
+                              }});
     Picture picture;
     const QString missing = QStringLiteral("/nergens/fruit2.gif");
     try {
@@ -206,7 +208,7 @@ void TstScreen::pictureLoadErrorsNameTheFile()
     }
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().contains(missing));
-    setDialogAnswers({});
+    setDialogAnswersForTests({});
 }
 
 void TstScreen::doubleClickCountsOnce()

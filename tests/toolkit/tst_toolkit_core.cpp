@@ -1,6 +1,8 @@
 // Twips arithmetic, asset paths and the random generator: what needs no window.
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 #include "toolkit/core/Twips.h"
 
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void pictureFolders();
 
     void randomRangeAndRepeatability();
+    void resetForTestsPutsBackTheRun();
 
 private:
     QTemporaryDir m_root;
@@ -451,6 +454,27 @@ void TstToolkitCore::randomRangeAndRepeatability()
     seedForTests(7);
     randomize();
     QCOMPARE(rnd(), a);
+}
+
+// What the whole run shares comes back as at the program's start, so that no test depends on the
+// tests before it.
+void TstToolkitCore::resetForTestsPutsBackTheRun()
+{
+    static int undone = 0;
+    undoOnResetForTests([] { ++undone; });
+    Algemeen::SpelerNaam = QStringLiteral("Anna");
+    Algemeen::AntwoordToegelaten = true;
+    seedForTests(7);
+    randomize();
+    const double seeded = rnd();
+
+    resetForTests();
+    QCOMPARE(undone, 1);
+    QVERIFY(Algemeen::SpelerNaam.isEmpty());
+    QVERIFY(!Algemeen::AntwoordToegelaten);
+    // The test seed is gone: a series starts from the clock again.
+    randomize();
+    QVERIFY(rnd() != seeded);
 }
 
 QTEST_GUILESS_MAIN(TstToolkitCore)

@@ -7,8 +7,9 @@
 
 namespace Oefeningen {
 
-void Reeks::beginOpnieuw()
+void Reeks::beginOpnieuw(int aantalOef)
 {
+    m_aantalOef = aantalOef;
     NaEersteVraag = false;
     AantalGemaakt = 0;
     AantalGoed = 0;
@@ -19,18 +20,41 @@ void Reeks::trekStap()
     Stap = qint16(Toolkit::rndInt(4, 2));
 }
 
+void Reeks::volgende()
+{
+    NaEersteVraag = true;
+}
+
 void Reeks::KiesRegel()
 {
     if (!NaEersteVraag) {
         Toolkit::randomize();
         const int n = Toolkit::rndInt(LaatsteRegel, 1);
-        DataPad = Mappen::vragen(oefening);
+        DataPad = Mappen::vragen(m_oefening);
         RegelNr = n;
         return;
     }
-    RegelNr += Stap;
-    if (RegelNr > LaatsteRegel)
-        RegelNr = Toolkit::rndInt(10, 1);
+    RegelNr = volgendeRegel(RegelNr, Stap);
+}
+
+void Reeks::vraagAf(bool goed)
+{
+    ++AantalGemaakt;
+    if (goed)
+        ++AantalGoed;
+}
+
+void Reeks::tijdOm()
+{
+    vraagAf(false);
+}
+
+qint32 volgendeRegel(qint32 regelNr, int stap)
+{
+    regelNr += stap;
+    if (regelNr > LaatsteRegel)
+        regelNr = Toolkit::rndInt(10, 1);
+    return regelNr;
 }
 
 QString puntTekst(const QString &score)

@@ -7,34 +7,53 @@
 // score, the end message and the countdown.
 namespace Oefeningen {
 
-// True while the current question may be answered. One flag for both exercise screens and the
-// settings panel: answer clicks and countdown ticks do nothing while it is false.
-inline bool AntwoordToegelaten = false;
-
-// The state of one exercise screen's series.
-struct Reeks
+// One exercise screen's series: which line each question reads, and how many questions are
+// finished and how many answered right. The screen shows what it holds.
+class Reeks
 {
-    explicit Reeks(int oefening) : oefening(oefening) { }
+public:
+    explicit Reeks(int oefening) : m_oefening(oefening) { }
 
-    // Which question file: 1 or 2.
-    int oefening;
+    // The set-up of a series of `aantalOef` questions: nothing done yet, the next question is a
+    // first one.
+    void beginOpnieuw(int aantalOef);
+    // Starten: the step of the new series, 2 to 5.
+    void trekStap();
+    // Volgende: the next question is no longer a series' first.
+    void volgende();
+    // The line of the question about to be shown: a random line from 1 to 23 at a series' first
+    // question, which also fixes the question file; later volgendeRegel().
+    void KiesRegel();
+
+    // The question on view was answered: finished, and right when `goed`.
+    void vraagAf(bool goed);
+    // The question's time ran out: finished, without a point.
+    void tijdOm();
+    // Every question of the series is finished.
+    bool klaar() const { return AantalGemaakt >= m_aantalOef; }
+
+    qint16 aantalGemaakt() const { return AantalGemaakt; }
+    qint16 aantalGoed() const { return AantalGoed; }
+    qint16 stap() const { return Stap; }
+    qint32 regelNr() const { return RegelNr; }
+    // The question file, fixed at each series' first question.
+    const QString &dataPad() const { return DataPad; }
+
+private:
+    int m_oefening; // which question file: 1 or 2
+    int m_aantalOef = 10;
 
     qint16 AantalGemaakt = 0; // questions finished, answered or timed out
     qint16 AantalGoed = 0; // right answers
     qint16 Stap = 2; // how many lines each question moves on, 2 to 5
     qint32 RegelNr = 1; // the current question's line, 1 to 23
     bool NaEersteVraag = false; // false until Volgende is clicked
-    QString DataPad; // the question file, fixed at each series' first question
-    QString PuntTekst; // " punt" or " punten"
-
-    // The set-up of a series: nothing done yet, the next question is a first one.
-    void beginOpnieuw();
-    // Starten: the step of the new series, 2 to 5.
-    void trekStap();
-    // The line of the question about to be shown: a random line from 1 to 23 at a series' first
-    // question; later Stap further on, and a random line from 1 to 10 once past line 23.
-    void KiesRegel();
+    QString DataPad;
 };
+
+// The line after `regelNr` in a series that moves on `stap` lines a question: `stap` further on,
+// or a random line from 1 to 10 once past line 23.
+qint32 volgendeRegel(qint32 regelNr, int stap);
 
 // " punt" when the score reads 1, " punten" otherwise.
 QString puntTekst(const QString &score);

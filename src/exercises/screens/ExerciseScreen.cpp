@@ -3,6 +3,7 @@
 #include "exercises/logic/Vragenbestand.h"
 #include "furniture/Backdrop.h"
 #include "furniture/Eyes.h"
+#include "furniture/SettingsPanel.h"
 #include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
@@ -11,7 +12,9 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/FeedbackGuard.h"
+#include "toolkit/FocusRing.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Random.h"
@@ -20,11 +23,13 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QImageReader>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
-using Oefeningen::AntwoordToegelaten;
+#include <functional>
+
+using Algemeen::AntwoordToegelaten;
 using Toolkit::arial;
 using Toolkit::Style;
 
@@ -38,17 +43,42 @@ QCache<QString, QImage> &bewaardeAfbeeldingen()
     return bewaard;
 }
 
-} // namespace
+// Shows the application's every event to a function before its receiver sees it.
+class Voorfilter : public QObject
+{
+public:
+    explicit Voorfilter(std::function<bool(QObject *, QEvent *)> filter)
+        : m_filter(std::move(filter))
+    { }
 
-std::function<void()> ExerciseScreen::showMenu = [] {
-    Toolkit::endProgram();
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_filter(watched, event); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_filter;
 };
+
+} // namespace
 
 ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
     : Toolkit::Screen(std::move(design)), reeks(oefening)
 {
     imgGoed = QPixmap(QStringLiteral(":/beeld/goed.png"));
     imgFout = QPixmap(QStringLiteral(":/beeld/fout.png"));
+    // Keys and the mouse reach keyboard play before any control takes them; after the feedback
+    // guard, installed later, has noted each key's time.
+    m_invoer = new Voorfilter(
+            [this](QObject *watched, QEvent *event) { return toetsOfMuis(watched, event); });
+    QCoreApplication::instance()->installEventFilter(m_invoer);
+    m_pijlPlek = QCursor::pos();
+}
+
+ExerciseScreen::~ExerciseScreen()
+{
+    // Deleting the controls moves the focus on and sends events; nothing of this screen is left
+    // to answer them.
+    delete m_invoer;
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 Style ExerciseScreen::knop(const QString &tekst)
@@ -79,24 +109,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     titel = new TitleMarquee(*this, design().caption);
     strip = new ToolStrip(*this, ToolStrip::Kind::Exercise);
 
-    // The settings panel lies in front of everything else on the screen.
-    const Style paneel = Style().setFont(arial(14.25)).colour(0, 0, 192).face(255, 255, 192);
-    const Style vinkje = Style().setFont(arial(15.75, true)).colour(255, 0, 0).face(255, 255, 192);
-    fraInstellen3 = place<QGroupBox>(QStringLiteral("fraInstellen3"), {240, 5040, 3615, 855},
-                                     Style(paneel).setText(QStringLiteral("geluiden ?")).hidden());
-    chkGeluid = place<QCheckBox>(QStringLiteral("chkGeluid"), {240, 480, 2535, 255},
-                                 Style(vinkje).setText(QStringLiteral("aan / uit")), fraInstellen3);
-    fraInstellen = place<QGroupBox>(
-            QStringLiteral("fraInstellen"), {240, 5880, 3615, 1455},
-            Style(paneel).setText(QStringLiteral("oplossen binnen de tijd ? ")).hidden());
-    chkTijd = place<QCheckBox>(QStringLiteral("chkTijd"), {120, 360, 2415, 420},
-                               Style(vinkje).setText(QStringLiteral("10 seconden")), fraInstellen);
-    cmdInstellen = place<QPushButton>(
-            QStringLiteral("cmdInstellen"), {1200, 840, 1095, 495},
-            Style().setText(QStringLiteral("Sluiten")).setFont(arial(15.75)).face(0, 255, 0),
-            fraInstellen);
-    chkGeluid->setChecked(true);
-    chkTijd->setChecked(true);
+    instellingen = new SettingsPanel(*this);
 
     // The work area's frame: white along the bottom, the menu colour along the right.
     Line1 = place<Toolkit::Line>(QStringLiteral("Line1"), {0, 8370, 12000, 30},
@@ -109,11 +122,14 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     feedbackGuard = new Toolkit::FeedbackGuard(this);
     feedbackGuard->protect(cmdVolgende);
 
+    focusRing = place<Toolkit::FocusRing>(QStringLiteral("focusRing"), {}, Style().hidden());
+    connect(qApp, &QApplication::focusChanged, this, &ExerciseScreen::ringBijwerken);
+
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
-    connect(chkTijd, &QCheckBox::clicked, this, &ExerciseScreen::TijdTonen);
-    connect(cmdInstellen, &QPushButton::clicked, this, &ExerciseScreen::cmdInstellen_Click);
+    connect(instellingen, &SettingsPanel::timeLimitClicked, this, &ExerciseScreen::TijdTonen);
+    connect(instellingen, &SettingsPanel::closeClicked, this, &ExerciseScreen::cmdInstellen_Click);
     connect(strip, &ToolStrip::settingsClicked, this, &ExerciseScreen::imgInstellen_Click);
     connect(strip, &ToolStrip::helpClicked, this, &ExerciseScreen::imgHelp_Click);
     connect(strip, &ToolStrip::closeClicked, this, &ExerciseScreen::leave);
@@ -122,47 +138,29 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
 void ExerciseScreen::Load()
 {
     bewaakt([this] {
-        OgenInstellen();
-        TitelInstellen();
-        AchtergrondInstellen();
-        ReeksInstellen();
+        ogen->setUp();
+        titel->setUp();
+        Backdrop::setUpExercise(img01, img02);
+        reeksInstellen();
     });
-}
-
-void ExerciseScreen::OgenInstellen()
-{
-    ogen->setUp();
-}
-
-void ExerciseScreen::TitelInstellen()
-{
-    titel->setUp();
-}
-
-void ExerciseScreen::AchtergrondInstellen()
-{
-    Backdrop::setUpExercise(img01, img02);
 }
 
 void ExerciseScreen::imgInstellen_Click()
 {
     // The running question freezes: the countdown stops where it is and no answer counts.
     tmrTijd->setEnabled(false);
-    fraInstellen->show();
-    fraInstellen3->show();
-    fraInstellen->raise();
-    fraInstellen3->raise();
+    instellingen->open();
     AntwoordToegelaten = false;
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
+    ringBijwerken();
 }
 
 void ExerciseScreen::cmdInstellen_Click()
 {
-    fraInstellen->hide();
-    fraInstellen3->hide();
+    instellingen->close();
     // A changed setting always starts with a fresh series.
     Load();
 }
@@ -172,14 +170,14 @@ void ExerciseScreen::imgHelp_Click()
     frmHelp::openNew(this);
 }
 
-void ExerciseScreen::ReeksInstellen()
+void ExerciseScreen::reeksInstellen()
 {
     antwoordenInstellen();
     imgControle->hide();
-    reeks.beginOpnieuw();
-    lblMaxScore->setText(QStringLiteral("0"));
-    lblScore->setText(QStringLiteral("0"));
     txtAantalOef = QStringLiteral("10");
+    reeks.beginOpnieuw(txtAantalOef.toInt());
+    lblMaxScore->setText(QString::number(reeks.aantalGemaakt()));
+    lblScore->setText(QString::number(reeks.aantalGoed()));
     GoedGeluid = Geluid::LeesGeluid(QStringLiteral("goed.wav"));
     FoutGeluid = Geluid::LeesGeluid(QStringLiteral("fout.wav"));
     AntwoordToegelaten = false;
@@ -201,6 +199,7 @@ void ExerciseScreen::VerbergVraag()
         antwoord->setEnabled(false);
     }
     verbergVraagVerder();
+    ringBijwerken();
 }
 
 void ExerciseScreen::cmdStarten_Click()
@@ -211,7 +210,7 @@ void ExerciseScreen::cmdStarten_Click()
 
 void ExerciseScreen::cmdVolgende_Click()
 {
-    reeks.NaEersteVraag = true;
+    reeks.volgende();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
     bewaakt([this] { NieuweVraag(); });
@@ -251,21 +250,12 @@ void ExerciseScreen::NieuweVraag()
     LeesVraag();
 
     AntwoordToegelaten = true;
+    eersteAntwoordKrijgtFocus();
 }
 
 void ExerciseScreen::ControleerAntwoord()
 {
-    AntwoordToegelaten = false;
-    feedbackGuard->answered();
-    ++reeks.AantalGemaakt;
-    lblMaxScore->setText(QString::number(reeks.AantalGemaakt));
-
-    const bool goed = antwoordGoed();
-    speel(goed ? GoedGeluid : FoutGeluid);
-    markeerAntwoord(goed);
-    if (goed)
-        ++reeks.AantalGoed;
-    afronden(goed);
+    vraagAfgelopen(antwoordGoed() ? Afloop::Goed : Afloop::Fout);
 }
 
 void ExerciseScreen::tmrTijd_Timer()
@@ -279,19 +269,29 @@ void ExerciseScreen::tmrTijd_Timer()
         return;
 
     tmrTijd->setEnabled(false);
-    AntwoordToegelaten = false;
-    feedbackGuard->answered();
-    ++reeks.AantalGemaakt;
-    lblMaxScore->setText(QString::number(reeks.AantalGemaakt));
-    speel(FoutGeluid);
-    afronden(false);
+    vraagAfgelopen(Afloop::TijdOm);
 }
 
-// The end of a question, answered or timed out: score, mark, solution, and what comes next.
-void ExerciseScreen::afronden(bool goed)
+// The end of a question, answered or timed out: no answer counts any more, the question is
+// counted, and the sound, the mark, the score, the solution and what comes next follow.
+void ExerciseScreen::vraagAfgelopen(Afloop afloop)
 {
+    AntwoordToegelaten = false;
+    ringBijwerken();
+    feedbackGuard->answered();
+    const bool goed = afloop == Afloop::Goed;
+    if (afloop == Afloop::TijdOm)
+        reeks.tijdOm();
+    else
+        reeks.vraagAf(goed);
+    lblMaxScore->setText(QString::number(reeks.aantalGemaakt()));
+
+    speel(goed ? GoedGeluid : FoutGeluid);
+    // A question whose time ran out has no clicked answer to mark.
+    if (afloop != Afloop::TijdOm)
+        markeerAntwoord(goed);
     feedbackGuard->shown();
-    lblScore->setText(QString::number(reeks.AantalGoed));
+    lblScore->setText(QString::number(reeks.aantalGoed()));
     imgControle->setPicture(goed ? imgGoed : imgFout);
     // Its name tells what its picture shows: how the answer was judged.
     imgControle->setAccessibleName(goed ? QStringLiteral("goed") : QStringLiteral("fout"));
@@ -305,13 +305,13 @@ void ExerciseScreen::afronden(bool goed)
 
 void ExerciseScreen::VolgendeOfEinde()
 {
-    reeks.PuntTekst = Oefeningen::puntTekst(lblScore->text());
-    if (txtAantalOef.toInt() > reeks.AantalGemaakt) {
+    const QString PuntTekst = Oefeningen::puntTekst(lblScore->text());
+    if (!reeks.klaar()) {
         cmdVolgende->setEnabled(true);
         cmdVolgende->show();
         return;
     }
-    const QString tekst = Oefeningen::eindTekst(txtAantalOef, lblScore->text(), reeks.PuntTekst);
+    const QString tekst = Oefeningen::eindTekst(txtAantalOef, lblScore->text(), PuntTekst);
     if (Toolkit::askYesNo(this, tekst, QStringLiteral("EINDE !")))
         Load();
     else
@@ -320,7 +320,7 @@ void ExerciseScreen::VolgendeOfEinde()
 
 void ExerciseScreen::TijdTonen()
 {
-    const bool zichtbaar = chkTijd->isChecked();
+    const bool zichtbaar = instellingen->chkTijd->isChecked();
     lblTijd->setVisible(zichtbaar);
     lblTijd2->setVisible(zichtbaar);
     lblTijd3->setVisible(zichtbaar);
@@ -331,13 +331,13 @@ void ExerciseScreen::TijdInstellen()
     aftelling.instellen();
     lblTijd->setText(QString::number(aftelling.TijdOver));
     lblTijd2->setText(Oefeningen::Aftelling::woorden(aftelling.TijdOver));
-    tmrTijd->setEnabled(chkTijd->isChecked());
+    tmrTijd->setEnabled(instellingen->chkTijd->isChecked());
 }
 
 void ExerciseScreen::speel(const QByteArray &geluid)
 {
     // Plays to its end before the mark and the score show.
-    if (chkGeluid->isChecked())
+    if (instellingen->chkGeluid->isChecked())
         Geluid::SpeelGeluid(geluid);
 }
 
@@ -357,25 +357,15 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
     if (const QImage *bewaard = bewaardeAfbeeldingen().object(sleutel))
         return QPixmap::fromImage(*bewaard);
 
-    QImageReader lezer(pad);
-    // Read at the box's size, so that a large picture is not scaled again at every paint.
-    const QSize eigen = lezer.size();
-    const bool verkleinen = eigen.isValid() && !maat.isEmpty()
-                            && (eigen.width() > maat.width() || eigen.height() > maat.height());
-    // A JPEG decodes straight to a smaller size; other formats are scaled after decoding.
-    if (verkleinen && lezer.supportsOption(QImageIOHandler::ScaledSize))
-        lezer.setScaledSize(maat);
-    QImage beeld = lezer.read();
-    if (beeld.isNull()) {
-        throw Toolkit::Error(reeks.DataPad,
+    QImage beeld;
+    try {
+        beeld = Toolkit::readPictureFile(pad, maat);
+    } catch (const Toolkit::Error &) {
+        // Whoever mends it looks in the question line that names the picture: say which.
+        throw Toolkit::Error(reeks.dataPad(),
                              QStringLiteral("de afbeelding \"%1\" kan niet gelezen worden.")
                                      .arg(Oefeningen::citaat(veld)),
-                             reeks.RegelNr);
-    }
-    if (verkleinen && beeld.size() != maat) {
-        // Smooth scaling is fastest on premultiplied pixels, which the screen wants anyway.
-        beeld.convertTo(QImage::Format_ARGB32_Premultiplied);
-        beeld = beeld.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                             reeks.regelNr());
     }
     const QPixmap afbeelding = QPixmap::fromImage(beeld);
     const int kiB = int(beeld.sizeInBytes() / 1024) + 1;
@@ -412,8 +402,149 @@ void ExerciseScreen::leave()
         return;
     m_verlaten = true;
     AntwoordToegelaten = false;
-    if (showMenu)
-        showMenu();
+    Q_EMIT leaving();
     frmHelp::closeAll();
     Unload();
+}
+
+// Keyboard play: the same answers, buttons and help as the mouse reaches, each by its key.
+
+bool ExerciseScreen::toetsOfMuis(QObject *watched, QEvent *event)
+{
+    // Every event of the program passes here; all but keys and the mouse go straight on.
+    const QEvent::Type soort = event->type();
+    if ((soort != QEvent::KeyPress && soort != QEvent::MouseButtonPress
+         && soort != QEvent::MouseMove)
+        || isUnloaded())
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+
+    if (soort == QEvent::KeyPress) {
+        const auto &key = *static_cast<const QKeyEvent *>(event);
+        if (!widget || !vanDitScherm(widget))
+            return false;
+        // A held key, or one pressed while the answer's sound played, would skip its feedback:
+        // on this screen, and on the "EINDE !" box it puts up after the last answer.
+        if (feedbackGuard->drops(&key))
+            return true;
+        return widget->window() == this && toets(key);
+    }
+
+    // Every mouse event of this window passes its QWindow before it reaches a control.
+    if (watched != windowHandle() && !(widget && widget->window() == this))
+        return false;
+    // A move where the pointer already stood is no move of the child's.
+    const QPointF plek = static_cast<const QMouseEvent *>(event)->globalPosition();
+    if (soort == QEvent::MouseMove && plek.toPoint() == m_pijlPlek)
+        return false;
+    m_muis = true;
+    ringBijwerken();
+    return false;
+}
+
+bool ExerciseScreen::vanDitScherm(const QWidget *widget) const
+{
+    // This screen's own controls, and the windows it opened (message boxes, help).
+    for (const QWidget *venster = widget->window(); venster;
+         venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
+        if (venster == this)
+            return true;
+    }
+    return false;
+}
+
+bool ExerciseScreen::toets(const QKeyEvent &key)
+{
+    // Shift is allowed: some keyboards give their digits only with it.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+        // Whether or not the ring shows; the answer's own rules decide whether it counts.
+        antwoordGegeven(key.key() - Qt::Key_1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        pijltoets(key.key());
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (cmdStarten->isVisible() && cmdStarten->isEnabled())
+            cmdStarten->click();
+        else if (cmdVolgende->isVisible() && cmdVolgende->isEnabled())
+            cmdVolgende->click();
+        else if (ringHoortOpZicht()) // never an answer the child cannot see pointed at
+            antwoordGegeven(m_aangewezen);
+        return true;
+    case Qt::Key_F1:
+        imgHelp_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ExerciseScreen::pijltoets(int key)
+{
+    const bool wasOpZicht = ringHoortOpZicht();
+    m_muis = false;
+    m_pijlPlek = QCursor::pos();
+    if (!AntwoordToegelaten)
+        return;
+    // The first arrow after the mouse only brings the ring back, where the focus stands.
+    if (wasOpZicht) {
+        // The answers stand two by two in reading order: 0 1 above, 2 3 below.
+        const int kolom = m_aangewezen % 2, rij = m_aangewezen / 2;
+        switch (key) {
+        case Qt::Key_Left:
+            m_aangewezen = 2 * rij;
+            break;
+        case Qt::Key_Right:
+            m_aangewezen = 2 * rij + 1;
+            break;
+        case Qt::Key_Up:
+            m_aangewezen = kolom;
+            break;
+        case Qt::Key_Down:
+            m_aangewezen = 2 + kolom;
+            break;
+        }
+    }
+    antwoordFocus(m_aangewezen)->setFocus(Qt::OtherFocusReason);
+    ringBijwerken();
+    wijsAntwoordAan(m_aangewezen);
+}
+
+QWidget *ExerciseScreen::antwoordFocus(int index) const
+{
+    return imgAntwoord[index];
+}
+
+void ExerciseScreen::eersteAntwoordKrijgtFocus()
+{
+    m_aangewezen = 0;
+    antwoordFocus(0)->setFocus(Qt::OtherFocusReason);
+    ringBijwerken();
+}
+
+bool ExerciseScreen::ringHoortOpZicht() const
+{
+    return !m_muis && AntwoordToegelaten
+           && QApplication::focusWidget() == antwoordFocus(m_aangewezen);
+}
+
+void ExerciseScreen::ringBijwerken()
+{
+    if (!focusRing)
+        return;
+    if (ringHoortOpZicht())
+        focusRing->surround(*this, imgAntwoord[m_aangewezen]);
+    else
+        focusRing->hide();
 }

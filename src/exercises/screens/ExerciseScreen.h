@@ -7,18 +7,18 @@
 #include <QPixmap>
 
 #include <array>
-#include <functional>
 
 class Eyes;
-class QCheckBox;
-class QGroupBox;
+class QKeyEvent;
 class QPushButton;
+class SettingsPanel;
 class TitleMarquee;
 class ToolStrip;
 
 namespace Toolkit {
 class Error;
 class FeedbackGuard;
+class FocusRing;
 class Label;
 class Line;
 class Picture;
@@ -32,29 +32,7 @@ class ExerciseScreen : public Toolkit::Screen
 {
     Q_OBJECT
 public:
-    // Where the child goes when leaving an exercise: the menu sets it; without a menu, the end.
-    static std::function<void()> showMenu;
-
-    // The course of a series.
-    void VerbergVraag();
-    void NieuweVraag();
-    void ControleerAntwoord();
-    void VolgendeOfEinde();
-    void TijdTonen();
-    void TijdInstellen();
-
-    void cmdStarten_Click();
-    void cmdVolgende_Click();
-    void tmrTijd_Timer();
-
-    // Back to the menu, every help window closed and this screen unloaded (No at the end of a
-    // series, a bad file, the close icon).
-    void leave();
-
-    // The settings panel and the help icon.
-    void imgInstellen_Click();
-    void cmdInstellen_Click();
-    void imgHelp_Click();
+    ~ExerciseScreen() override;
 
     // The controls of the course.
     QPushButton *cmdStarten = nullptr;
@@ -78,18 +56,17 @@ public:
     Toolkit::Picture *img02 = nullptr;
     QWidget *fraOgen = nullptr;
 
-    // The settings panel with the two flags of a series.
-    QGroupBox *fraInstellen3 = nullptr;
-    QCheckBox *chkGeluid = nullptr;
-    QGroupBox *fraInstellen = nullptr;
-    QCheckBox *chkTijd = nullptr;
-    QPushButton *cmdInstellen = nullptr;
+    // The settings panel with the two flags of a series, chkTijd and chkGeluid.
+    SettingsPanel *instellingen = nullptr;
 
     Toolkit::Line *Line1 = nullptr;
     Toolkit::Line *Line2 = nullptr;
 
-    // Refuses input that would skip an answer's feedback; "Volgende" is guarded by it.
+    // Refuses input that would skip an answer's feedback: presses on "Volgende", and keys.
     Toolkit::FeedbackGuard *feedbackGuard = nullptr;
+
+    // Around the answer the keyboard points at, while the child plays by keyboard.
+    Toolkit::FocusRing *focusRing = nullptr;
 
     // The furniture around the questions.
     ToolStrip *strip = nullptr;
@@ -102,10 +79,10 @@ public:
     QPixmap imgGoed;
     QPixmap imgFout;
 
-    Oefeningen::Reeks reeks;
-    Oefeningen::Aftelling aftelling;
-    QByteArray GoedGeluid;
-    QByteArray FoutGeluid;
+Q_SIGNALS:
+    // The child leaves this exercise: the close icon, No at the end of a series, a fault in a
+    // file. Whoever opened it comes back in front before the screen is unloaded.
+    void leaving();
 
 protected:
     ExerciseScreen(Toolkit::ScreenDesign design, int oefening);
@@ -115,36 +92,86 @@ protected:
     void Load() override;
     void closeRequested() override { leave(); }
 
-    void OgenInstellen();
-    void TitelInstellen();
-    void AchtergrondInstellen();
-    void ReeksInstellen();
+    // The course of a series.
+    void VerbergVraag();
+    void NieuweVraag();
+    void ControleerAntwoord();
+    void VolgendeOfEinde();
+    void TijdTonen();
+    void TijdInstellen();
+
+    void cmdStarten_Click();
+    void cmdVolgende_Click();
+    void tmrTijd_Timer();
+
+    // Back to the menu, every help window closed and this screen unloaded (No at the end of a
+    // series, a bad file, the close icon).
+    void leave();
+
+    // The settings panel and the help icon.
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+    void imgHelp_Click();
+
+    // The series on this screen, its countdown and its two sounds.
+    Oefeningen::Reeks reeks;
+    Oefeningen::Aftelling aftelling;
+    QByteArray GoedGeluid;
+    QByteArray FoutGeluid;
+
+    // The series' part of the set-up.
+    void reeksInstellen();
 
     // Where the exercises differ.
     virtual void antwoordenInstellen() = 0; // hand pointer (and button faces) at set-up
     virtual void verbergVraagVerder() = 0; // the exercise's own part of the idle look
     virtual void toonVraagVerder() = 0; // the question's controls shown, answers enabled
     virtual void wisVorigAntwoord() = 0; // the last solution hidden, the stored answer emptied
-    virtual void LeesVraag() = 0; // reads line RegelNr and puts it on the screen
+    virtual void LeesVraag() = 0; // reads the series' current line and puts it on the screen
+    virtual void antwoordGegeven(int index) = 0; // by a click or a key; ignored unless allowed
     virtual bool antwoordGoed() const = 0;
     virtual void markeerAntwoord(bool goed) { Q_UNUSED(goed); }
     virtual void toonOplossing() = 0;
+    // What holds the keyboard focus for answer `index`, in reading order; a screen reader reads
+    // its name when the focus comes there.
+    virtual QWidget *antwoordFocus(int index) const;
+
+    // The child points at answer `i` (0 to 3): an arrow key moved the focus there; the pointer
+    // resting on it is to come here too. Focus the program puts on the first answer itself never
+    // does. Nothing happens yet: exercise 1 is to say the answer's name here; exercise 2 stays
+    // silent, since naming its pictures would give the answer away.
+    virtual void wijsAntwoordAan(int i) { Q_UNUSED(i); }
 
     // Places what both designs share in front of the question area: the countdown labels, the
     // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.
     void placeShared(const Toolkit::TwipsRect &ogen);
 
-    // A picture named by the current question line, read at the size it is shown at.
+    // A picture named by the current question line, read at the size it is shown at. One that
+    // cannot be read throws an error naming the question file and line.
     QPixmap vraagAfbeelding(const QString &pad, const QString &veld, const QWidget *doos) const;
 
     static Toolkit::Style knop(const QString &tekst);
 
 private:
-    void afronden(bool goed);
+    enum class Afloop { Goed, Fout, TijdOm };
+    void vraagAfgelopen(Afloop afloop);
     void speel(const QByteArray &geluid);
     void bestandsFout(const Toolkit::Error &fout);
     template<class F>
     void bewaakt(F &&stap);
 
+    // Keyboard play.
+    bool toetsOfMuis(QObject *watched, QEvent *event);
+    bool vanDitScherm(const QWidget *widget) const;
+    bool toets(const QKeyEvent &key);
+    void pijltoets(int key);
+    void eersteAntwoordKrijgtFocus();
+    bool ringHoortOpZicht() const;
+    void ringBijwerken();
+
     bool m_verlaten = false;
+    QObject *m_invoer = nullptr; // hands every key and mouse event to toetsOfMuis() first
+    int m_aangewezen = 0; // the answer the keyboard points at
+    bool m_muis = false; // the child uses the mouse: no ring until the next arrow key
+    QPoint m_pijlPlek; // where the pointer stood at the last arrow key
 };

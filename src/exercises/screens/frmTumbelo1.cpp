@@ -3,10 +3,11 @@
 #include "exercises/logic/Vragenbestand.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/core/Algemeen.h"
 
 #include <QPushButton>
 
-using Oefeningen::AntwoordToegelaten;
+using Algemeen::AntwoordToegelaten;
 using Toolkit::arial;
 using Toolkit::Label;
 using Toolkit::Picture;
@@ -139,7 +140,7 @@ void frmTumbelo1::wisVorigAntwoord()
 void frmTumbelo1::LeesVraag()
 {
     // Everything is read and checked before the screen changes.
-    const Oefeningen::Vraag1 vraag = Oefeningen::leesVraag1(reeks.DataPad, reeks.RegelNr);
+    const Oefeningen::Vraag1 vraag = Oefeningen::leesVraag1(reeks.dataPad(), reeks.regelNr());
     QPixmap afbeelding = vraagAfbeelding(vraag.afbeelding, vraag.veldAfbeelding, imgAfbeelding);
 
     lblOplossing->setText(vraag.oplossing);
@@ -160,7 +161,7 @@ void frmTumbelo1::lblAntwoord_Click(int index)
     antwoordGegeven(index);
 }
 
-// The text and the button around it count alike.
+// The text and the button around it count alike, and so does the answer's key.
 void frmTumbelo1::antwoordGegeven(int index)
 {
     if (!AntwoordToegelaten)
@@ -168,6 +169,12 @@ void frmTumbelo1::antwoordGegeven(int index)
     txtOplossing = lblAntwoord[index]->text();
     txtKnop = QString::number(index);
     ControleerAntwoord();
+}
+
+// The name takes the focus, so that a screen reader reads the answer itself.
+QWidget *frmTumbelo1::antwoordFocus(int index) const
+{
+    return lblAntwoord[index];
 }
 
 bool frmTumbelo1::antwoordGoed() const

@@ -3,10 +3,11 @@
 #include "exercises/logic/Vragenbestand.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/core/Algemeen.h"
 
 #include <QPushButton>
 
-using Oefeningen::AntwoordToegelaten;
+using Algemeen::AntwoordToegelaten;
 using Toolkit::arial;
 using Toolkit::Label;
 using Toolkit::Picture;
@@ -110,7 +111,7 @@ void frmTumbelo2::wisVorigAntwoord()
 void frmTumbelo2::LeesVraag()
 {
     // Everything is read and checked before the screen changes.
-    const Oefeningen::Vraag2 vraag = Oefeningen::leesVraag2(reeks.DataPad, reeks.RegelNr);
+    const Oefeningen::Vraag2 vraag = Oefeningen::leesVraag2(reeks.dataPad(), reeks.regelNr());
     std::array<QPixmap, 4> afbeeldingen;
     for (int i = 0; i < 4; ++i) {
         afbeeldingen[i]
@@ -126,6 +127,12 @@ void frmTumbelo2::LeesVraag()
 }
 
 void frmTumbelo2::imgAntwoord_Click(int index)
+{
+    antwoordGegeven(index);
+}
+
+// A click on a picture and the picture's key count alike.
+void frmTumbelo2::antwoordGegeven(int index)
 {
     if (!AntwoordToegelaten)
         return;

@@ -9,8 +9,6 @@ class frmTumbelo2 : public ExerciseScreen
 public:
     frmTumbelo2();
 
-    void imgAntwoord_Click(int index);
-
     Toolkit::Label *lblAntwoord = nullptr;
     Toolkit::Picture *imgOplossing = nullptr;
 
@@ -18,6 +16,8 @@ public:
     QString txtAntwoord;
 
 protected:
+    void imgAntwoord_Click(int index);
+
     void antwoordenInstellen() override;
     void verbergVraagVerder() override;
     void toonVraagVerder() override;
@@ -25,4 +25,5 @@ protected:
     void LeesVraag() override;
     bool antwoordGoed() const override;
     void toonOplossing() override;
+    void antwoordGegeven(int index) override;
 };

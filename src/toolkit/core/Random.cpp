@@ -1,5 +1,7 @@
 #include "Random.h"
 
+#include "ForTests.h"
+
 #include <chrono>
 #include <optional>
 #include <random>
@@ -16,7 +18,13 @@ struct Generator
 
 Generator &generator()
 {
-    static Generator g;
+    static Generator g = [] {
+        undoOnResetForTests([] {
+            generator().testSeed.reset();
+            generator().engine.seed(std::random_device {}());
+        });
+        return Generator {};
+    }();
     return g;
 }
 

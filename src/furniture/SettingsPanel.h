@@ -1,0 +1,51 @@
+#pragma once
+
+#include "toolkit/Design.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace Toolkit {
+class Screen;
+}
+
+// The settings panel of an exercise screen: frames of switches, hidden until the tool strip's
+// imgInstellen opens them, in front of everything else on the screen. What opening and closing
+// do to the series is the screen's; the panel only shows, hides and reports its clicks.
+class SettingsPanel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SettingsPanel(Toolkit::Screen &screen);
+
+    // Shows every frame in front of the rest of the screen; again while open changes nothing.
+    void open();
+    void close();
+
+    QGroupBox *fraInstellen3; // "geluiden ?"
+    QCheckBox *chkGeluid;
+    QGroupBox *fraInstellen; // "oplossen binnen de tijd ? "
+    QCheckBox *chkTijd;
+    QPushButton *cmdInstellen; // "Sluiten"
+
+Q_SIGNALS:
+    // What the screen itself answers.
+    void timeLimitClicked();
+    void closeClicked();
+
+private:
+    // A frame of the panel. Frames are added from the top of the screen down.
+    QGroupBox *addFrame(const QString &name, const Toolkit::TwipsRect &twips,
+                        const QString &caption);
+    // A switch in a frame, checked at design.
+    QCheckBox *addSwitch(QGroupBox *frame, const QString &name, const Toolkit::TwipsRect &twips,
+                         const QString &caption);
+
+    Toolkit::Screen &m_screen;
+    std::vector<QGroupBox *> m_frames;
+};

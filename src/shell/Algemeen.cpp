@@ -1,5 +1,0 @@
-#include "Algemeen.h"
-
-namespace Algemeen {
-QString SpelerNaam;
-}

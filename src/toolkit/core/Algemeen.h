@@ -1,0 +1,19 @@
+#pragma once
+
+// The design's general module: what every screen shares for the whole run. Its asset folders are
+// the namespace Mappen of Folders.h, included here so that one include brings the whole module.
+#include "toolkit/core/Folders.h"
+
+#include <QString>
+
+namespace Algemeen {
+
+// The child's name exactly as typed at the start ("vriendje" when nothing was typed). Written by
+// the start sequence, read by the goodbye screen.
+inline QString SpelerNaam;
+
+// True while the current question may be answered. One flag for both exercise screens and the
+// settings panel: answer clicks and countdown ticks do nothing while it is false.
+inline bool AntwoordToegelaten = false;
+
+} // namespace Algemeen
