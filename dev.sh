@@ -14,10 +14,10 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-ba
 run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont espeak-ng)
 # Tests: an X server, a window manager and the accessibility bus for the end-to-end run, the
 # screenshot tool and the benchmark scripts; clang's sanitizers and libFuzzer; clang-format; the
-# desktop file and AppStream validators; man for the manual pages.
+# desktop file and AppStream validators; man for the manual pages; Debian's package checker.
 test_packages=(xvfb xauth x11-utils xdotool imagemagick openbox dbus at-spi2-core python3-pyatspi
     python3-xlib clang libclang-rt-14-dev llvm clang-format appstream desktop-file-utils dpkg-dev
-    file man-db)
+    file man-db lintian)
 # The asset generators under tools/.
 asset_packages=(librsvg2-bin imagemagick pngquant nodejs npm fonts-liberation python3 abcmidi sox
     fluidsynth timgm6mb-soundfont)

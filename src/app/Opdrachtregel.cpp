@@ -1,52 +1,154 @@
 #include "app/Opdrachtregel.h"
 
+#include "app/Controleer.h"
 #include "toolkit/core/Folders.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace Opdrachtregel {
 
 namespace {
 
-void meld(const QString &tekst)
+const char *const hulp = R"(Gebruik: tumbelo [--vragen MAP] [--controleer]
+Tumbelo is een fruitquiz voor jonge kinderen. Zonder --controleer, --help of
+--version begint het spel.
+
+  --vragen MAP   neemt de vragen eerst uit de vragenset in MAP: een map met
+                 Data/tumbelo1.txt, Data/tumbelo2.txt of beide
+  --controleer   controleert Data/tumbelo1.txt en Data/tumbelo2.txt en de
+                 afbeeldingen die ze noemen, zoals het spel ze zoekt en leest,
+                 en meldt wat er mis is; opent geen venster
+  -h, --help     toont deze hulp en stopt
+  -v, --version  toont het versienummer en stopt
+
+Elk vragenbestand wordt apart gezocht; de eerste map die het heeft, telt:
+  1. de vragenset van --vragen MAP;
+  2. de map van waaruit tumbelo start;
+  3. de eigen vragenset, ~/.local/share/tumbelo;
+  4. de map van het programma, met de meegeleverde vragen.
+De afbeeldingen van een vragenbestand worden gezocht onder zijn eigen
+vragenset, daarna onder de map van het programma.
+
+Afsluitstatus: 0 als alles goed ging of --controleer geen fouten vond
+(opmerkingen mogen), 1 als --controleer een fout vond, 2 bij een verkeerde
+optie.
+
+Meer over eigen vragen en hun afbeeldingen: man tumbelo.
+)";
+
+// Every option the program knows, in one parser for the program with and without a window.
+struct Opties
 {
-    std::fprintf(stderr, "tumbelo: %s\n", qUtf8Printable(tekst));
-    std::fflush(stderr);
+    QCommandLineParser parser;
+    const QCommandLineOption vragen {QStringLiteral("vragen"), QString(), QStringLiteral("MAP")};
+    const QCommandLineOption controleer {QStringLiteral("controleer")};
+    const QCommandLineOption hulp {
+            QStringList {QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}};
+    const QCommandLineOption versie {QStringList {QStringLiteral("v"), QStringLiteral("version")}};
+
+    explicit Opties(const QStringList &argumenten)
+    {
+        // "-platform" is the windowing toolkit's, not -p -l -a ...; read letter by letter,
+        // "-reverse" would ask for the version.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({vragen, controleer, hulp, versie});
+        m_gelezen = parser.parse(argumenten);
+    }
+
+    bool gelezen() const { return m_gelezen && parser.positionalArguments().isEmpty(); }
+
+    // An option this parser does not know may be the windowing toolkit's; any other mistake is
+    // told at once, without a display.
+    bool zonderVenster() const
+    {
+        return parser.isSet(controleer) || parser.isSet(hulp) || parser.isSet(versie)
+               || (!gelezen() && parser.unknownOptionNames().isEmpty());
+    }
+
+private:
+    bool m_gelezen = false;
+};
+
+// The option's name as typed, without its dashes and value.
+QString naamVan(const QString &argument)
+{
+    const QString zonderStreepjes = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return zonderStreepjes.section(QLatin1Char('='), 0, 0);
+}
+
+// What the parser could not read, in Dutch and as it was typed.
+QString fout(const Opties &opties, const QStringList &argumenten)
+{
+    const QStringList onbekend = opties.parser.unknownOptionNames();
+    const auto getypt = [&](const auto &past) {
+        const auto a = std::find_if(argumenten.begin() + 1, argumenten.end(), past);
+        return a == argumenten.end() ? QString() : *a;
+    };
+    if (!onbekend.isEmpty()) {
+        const QString wat = getypt([&](const QString &a) {
+            return a.startsWith(QLatin1Char('-')) && naamVan(a) == onbekend.first();
+        });
+        return QStringLiteral("onbekende optie of argument \"%1\"")
+                .arg(wat.isEmpty() ? onbekend.first() : wat);
+    }
+    if (!opties.parser.positionalArguments().isEmpty()) {
+        return QStringLiteral("onbekende optie of argument \"%1\"")
+                .arg(opties.parser.positionalArguments().first());
+    }
+    // The parser's other complaints are about values: one given to a switch, or none after
+    // --vragen, which can only be the last argument.
+    const QString metWaarde = getypt([](const QString &a) {
+        return a.startsWith(QLatin1Char('-')) && a.contains(QLatin1Char('='))
+               && naamVan(a) != QLatin1String("vragen");
+    });
+    if (!metWaarde.isEmpty())
+        return QStringLiteral("bij \"%1\" hoort geen waarde").arg(metWaarde.section('=', 0, 0));
+    return QStringLiteral("na \"%1\" hoort een map").arg(argumenten.last());
 }
 
 } // namespace
 
-std::optional<int> verwerk(const QStringList &argumenten)
+bool zonderVenster(const QStringList &argumenten)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tumbelo, een fruitquiz voor kinderen."));
-    const QCommandLineOption vragen(
-            QStringLiteral("vragen"),
-            QStringLiteral("Neem de vragen eerst uit de vragenset in MAP (met Data/tumbelo1.txt "
-                           "en Data/tumbelo2.txt)."),
-            QStringLiteral("MAP"));
-    parser.addOption(vragen);
+    return Opties(argumenten).zonderVenster();
+}
 
-    if (!parser.parse(argumenten)) {
-        meld(parser.errorText());
+std::optional<int> verwerk(const QStringList &argumenten, QTextStream &uit, QTextStream &fouten)
+{
+    const Opties opties(argumenten);
+    if (!opties.gelezen()) {
+        fouten << QStringLiteral("tumbelo: %1\nZie \"tumbelo --help\" voor de opties.\n")
+                          .arg(fout(opties, argumenten));
+        fouten.flush();
         return 2;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        meld(QStringLiteral("onbekend argument \"%1\"").arg(parser.positionalArguments().first()));
-        return 2;
+    if (opties.parser.isSet(opties.hulp)) {
+        uit << QString::fromUtf8(hulp);
+        uit.flush();
+        return 0;
+    }
+    if (opties.parser.isSet(opties.versie)) {
+        uit << QStringLiteral("tumbelo " TUMBELO_VERSION "\n");
+        uit.flush();
+        return 0;
     }
 
-    if (parser.isSet(vragen)) {
-        Mappen::setVragenMap(parser.value(vragen));
+    if (opties.parser.isSet(opties.vragen)) {
+        Mappen::setVragenMap(opties.parser.value(opties.vragen));
         // The child still gets questions, from the places further down; the adult who started it
-        // reads why they are not the set's.
-        if (!QFileInfo(Mappen::vragenMap()).isDir())
-            meld(QStringLiteral("de vragenset \"%1\" is geen map; de vragen komen van elders")
-                         .arg(Mappen::vragenMap()));
+        // reads why they are not the set's. The check goes on likewise, and names its files.
+        if (!QFileInfo(Mappen::vragenMap()).isDir()) {
+            fouten << QStringLiteral("tumbelo: de vragenset \"%1\" is geen map; de vragen komen "
+                                     "van elders\n")
+                              .arg(Mappen::vragenMap());
+            fouten.flush();
+        }
     }
+    if (opties.parser.isSet(opties.controleer))
+        return App::controleer(uit, App::keurAfbeelding);
     return std::nullopt;
 }
 

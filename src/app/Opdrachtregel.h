@@ -1,15 +1,25 @@
 #pragma once
 
 #include <QStringList>
+#include <QTextStream>
 
 #include <optional>
 
-// The child's program's command line.
+// The program's command line: `--vragen MAP` for the game and the check alike, and `--controleer`,
+// `--help` and `--version`, which end the program without opening a window.
 namespace Opdrachtregel {
 
-// Reads the arguments (the program's own name first) and puts what they set into effect. Returns
-// the exit code when the program is to end at once, after saying why on standard error; nothing
-// when the program starts.
-std::optional<int> verwerk(const QStringList &argumenten);
+// Whether the arguments (the program's own name first) can be answered without a window: the
+// check, the help, the version, or a mistake that is surely not the windowing toolkit's (a stray
+// word, a missing or unwanted value). Read before any application object exists, by the same
+// parser as verwerk, so that no display is needed for them; options it does not know
+// ("-platform", "-reverse") are left for the windowing toolkit to take first.
+bool zonderVenster(const QStringList &argumenten);
+
+// Reads the arguments and does what they ask: sets the question set, writes the help or the
+// version to `uit`, or checks the question files (needs an application object, no window).
+// Returns the exit code when the program is to end, after saying on `fouten` what was wrong;
+// nothing when the game starts.
+std::optional<int> verwerk(const QStringList &argumenten, QTextStream &uit, QTextStream &fouten);
 
 } // namespace Opdrachtregel

@@ -1,5 +1,9 @@
-// Checks the shipped question files and pictures the way the exercise screens read them:
-// the program itself checks nothing and stops on the first bad line or missing picture.
+// Checks the shipped question files and pictures through the program's own reader and checker,
+// and holds them to what the assets promise beyond that: CR LF line ends, names that fit their
+// labels, and no code that Windows-1252 leaves undefined.
+#include "exercises/logic/Vragenbestand.h"
+#include "exercises/logic/Vragencontrole.h"
+#include "toolkit/core/Error.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +17,7 @@
 namespace {
 
 // Only these lines are ever asked; a shorter file makes the program stop.
-constexpr int kLinesRead = 23;
+constexpr int kLinesRead = Oefeningen::LaatsteRegel;
 // The answer labels hold "watermeloen" at their font and no longer word.
 constexpr int kLongestName = 11;
 
@@ -22,82 +26,55 @@ QString assetsDir()
     return QStringLiteral(TUMBELO_SOURCE_DIR "/assets");
 }
 
-// Windows-1252: Latin-1 apart from 0x80..0x9F, where five codes stay undefined.
-QString decodeWindows1252(const QByteArray &bytes, bool *ok)
+QString questionFile(const QString &fileName)
 {
-    // clang-format off
-    static const char16_t high[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-    };
-    // clang-format on
-    *ok = true;
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0) {
-            if (high[b - 0x80] == 0)
-                *ok = false;
-            text.append(QChar(high[b - 0x80]));
-        } else {
-            text.append(QChar(b));
-        }
-    }
-    return text;
+    return assetsDir() + QStringLiteral("/Data/") + fileName;
 }
 
-// The lines of a question file, each without its CR LF. Empty with a message on failure.
+Oefeningen::Beeldkeuring decodes(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.read().isNull() ? Oefeningen::Beeldkeuring::GeenAfbeelding
+                                  : Oefeningen::Beeldkeuring::Afbeelding;
+}
+
+// The lines of a question file as the program reads them. Empty with a message on failure.
 QStringList readLines(const QString &fileName, QString *error)
 {
-    QFile file(assetsDir() + QStringLiteral("/Data/") + fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = fileName + QStringLiteral(" cannot be opened");
+    Toolkit::TextFile text;
+    try {
+        text = Oefeningen::leesBestand(questionFile(fileName));
+    } catch (const Toolkit::Error &e) {
+        *error = e.logLine();
         return {};
     }
-    bool ok = false;
-    const QString text = decodeWindows1252(file.readAll(), &ok);
-    if (!ok) {
-        *error = fileName + QStringLiteral(" holds bytes that Windows-1252 does not define");
-        return {};
-    }
-    if (!text.endsWith(QStringLiteral("\r\n"))) {
-        *error = fileName + QStringLiteral(" does not end its last line with CR LF");
-        return {};
-    }
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    lines.removeLast(); // after the final CR LF
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains(QLatin1Char('\n')) || lines[i].contains(QLatin1Char('\r'))) {
-            *error = QStringLiteral("%1 line %2 has a line break other than CR LF")
+    // Read as Windows-1252 these five bytes would show as control characters.
+    static const QString undefined = QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        if (text.encoding == Toolkit::Encoding::Windows1252
+            && std::any_of(undefined.begin(), undefined.end(),
+                           [&](QChar c) { return text.lines.at(i).contains(c); })) {
+            *error = QStringLiteral("%1 line %2 holds a byte that Windows-1252 does not define")
                              .arg(fileName)
                              .arg(i + 1);
             return {};
         }
+        if (text.lineEnds.at(i) != Toolkit::LineEnd::CrLf) {
+            *error = QStringLiteral("%1 line %2 does not end with CR LF").arg(fileName).arg(i + 1);
+            return {};
+        }
+        if (text.lines.at(i).contains(QLatin1Char('\r'))) {
+            *error = QStringLiteral("%1 line %2 holds a lone CR").arg(fileName).arg(i + 1);
+            return {};
+        }
     }
-    return lines;
-}
-
-// A picture field as the program uses it: appended to the program's folder.
-QString picturePath(const QString &field)
-{
-    QString relative = field;
-    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return assetsDir() + relative;
+    return text.lines;
 }
 
 QString pictureProblem(const QString &field)
 {
     if (!field.startsWith(QLatin1Char('\\')))
         return QStringLiteral("picture path \"%1\" does not start with a backslash").arg(field);
-    const QString path = picturePath(field);
-    if (!QFile::exists(path))
-        return QStringLiteral("picture %1 is missing").arg(field);
-    QImageReader reader(path);
-    if (reader.read().isNull())
-        return QStringLiteral("picture %1 does not load: %2").arg(field, reader.errorString());
     return {};
 }
 
@@ -143,6 +120,16 @@ void TestQuestionFiles::fileShape()
                                 .arg(fileName)
                                 .arg(lines.size())
                                 .arg(kLinesRead)));
+
+    // The teacher's check finds nothing to say, not even a notice. The pictures come from the
+    // set the file lies in, the assets folder.
+    const Oefeningen::Verslag verslag = Oefeningen::controleerBestand(
+            fileName.contains(QLatin1Char('1')) ? 1 : 2, questionFile(fileName), decodes);
+    QStringList problems;
+    for (const Oefeningen::Probleem &p : verslag.problemen)
+        problems << p.regelTekst(fileName);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QCOMPARE(verslag.samenvatting(), fileName + QStringLiteral(": 23 vragen, in orde"));
 }
 
 void TestQuestionFiles::questionLine_data()
@@ -165,31 +152,19 @@ void TestQuestionFiles::questionLine()
     QFETCH(int, exercise);
     QFETCH(QString, line);
 
-    const QStringList fields = line.split(QLatin1Char('|'));
+    const QStringList fields = Oefeningen::splitsVelden(line);
     QVERIFY2(fields.size() >= 6,
              qPrintable(QStringLiteral("%1 fields in \"%2\"").arg(fields.size()).arg(line)));
 
     QStringList problems;
     if (exercise == 1) {
         problems << pictureProblem(fields[0]) << nameProblem(fields[1]);
-        QStringList answers = fields.mid(2, 4);
-        for (const QString &answer : answers)
+        for (const QString &answer : fields.mid(2, 4))
             problems << nameProblem(answer);
-        if (!answers.contains(fields[1]))
-            problems << QStringLiteral("right answer \"%1\" is none of the four").arg(fields[1]);
-        if (answers.removeDuplicates() != 0)
-            problems << QStringLiteral("the four answers are not all different");
     } else {
         problems << nameProblem(fields[0]);
-        QStringList pictures = fields.mid(1, 4);
-        for (const QString &picture : pictures)
+        for (const QString &picture : fields.mid(1, 4))
             problems << pictureProblem(picture);
-        static const QStringList places = {QStringLiteral("1"), QStringLiteral("2"),
-                                           QStringLiteral("3"), QStringLiteral("4")};
-        if (!places.contains(fields[5]))
-            problems << QStringLiteral("right picture \"%1\" is not 1 to 4").arg(fields[5]);
-        if (pictures.removeDuplicates() != 0)
-            problems << QStringLiteral("the four pictures are not all different");
     }
     problems.removeAll(QString());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 #include <cstdint>
@@ -267,30 +268,10 @@ void TstBrokenAssets::kapotteMap_data()
     QTest::addRow("1_vragenbestand_ontbreekt")
             << data1 << Breuk::Weg << QByteArray() << false << 1
             << "tumbelo1\\.txt.*dit vragenbestand ontbreekt\\." << geen;
-    QTest::addRow("2_vragenbestand_ontbreekt")
-            << data2 << Breuk::Weg << QByteArray() << false << 2
-            << "tumbelo2\\.txt.*dit vragenbestand ontbreekt\\." << geen;
-    QTest::addRow("1_regel_ontbreekt")
-            << data1 << Breuk::Inhoud << QByteArray(appel + "|appel|a|b|c|appel\r\n") << false << 1
-            << "tumbelo1\\.txt.*deze regel ontbreekt: het bestand telt maar 1 regel\\." << geen;
-    QTest::addRow("1_te_weinig_velden")
-            << data1 << Breuk::Inhoud << elkeRegel(appel + "|appel|a|b|appel") << false << 1
-            << "tumbelo1\\.txt.*deze regel heeft 5 velden" << geen;
-    QTest::addRow("2_te_weinig_velden") << data2 << Breuk::Inhoud << elkeRegel("appel") << false
-                                        << 2 << "tumbelo2\\.txt.*deze regel heeft 1 veld," << geen;
-    QTest::addRow("1_afbeelding_ontbreekt")
-            << data1 << Breuk::Inhoud << elkeRegel("\\Beeld\\Fruit\\weg.png|a|a|b|c|d") << false
-            << 1 << "tumbelo1\\.txt.*de afbeelding \"\\\\Beeld\\\\Fruit\\\\weg\\.png\" ontbreekt"
-            << geen;
-    QTest::addRow("1_afbeelding_buiten_de_map")
-            << data1 << Breuk::Inhoud << elkeRegel("\\..\\Beeld\\Fruit\\appel.png|a|a|b|c|d")
-            << false << 1 << "tumbelo1\\.txt.*ligt buiten de map van het programma" << geen;
-    // Beeld/Fruit/buiten.png is a link to a picture outside the folder.
-    QTest::addRow("2_afbeelding_via_link_buiten_de_map")
-            << data2 << Breuk::Inhoud
-            << elkeRegel("appel|" + appel + "|" + appel + "|\\Beeld\\Fruit\\buiten.png|" + appel
-                         + "|1")
-            << false << 2 << "tumbelo2\\.txt.*ligt buiten de map van het programma" << geen;
+    // A right answer that is none of the four would judge every answer wrong.
+    QTest::addRow("1_juiste_antwoord_is_geen_van_de_vier")
+            << data1 << Breuk::Inhoud << elkeRegel(appel + "|Appel|appel|peer|kiwi|banaan") << false
+            << 1 << "tumbelo1\\.txt.*het juiste antwoord \"Appel\" staat niet precies zo" << geen;
     QTest::addRow("2_veld_5_geen_nummer")
             << data2 << Breuk::Inhoud << elkeRegel(regel2 + "5") << false << 2
             << "tumbelo2\\.txt.*1, 2, 3 of 4\\. Er staat \"5\"\\." << geen;
@@ -333,8 +314,6 @@ void TstBrokenAssets::kapotteMap()
     kopieerAssets(m_map->path());
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(QFile::link(QStringLiteral(TUMBELO_ASSETS_DIR "/Beeld/Fruit/appel.png"),
-                        m_map->filePath(QStringLiteral("Beeld/Fruit/buiten.png"))));
     if (!bestand.isEmpty())
         breek(bestand, breuk, inhoud);
     if (breuk == Breuk::GeenSoundFont)
@@ -506,7 +485,10 @@ void TstBrokenAssets::andereMappen()
     QStringList argumenten {QStringLiteral("tumbelo")};
     if (gedeeld != QLatin1String("-"))
         argumenten << QStringLiteral("--vragen") << QStringLiteral("../gedeeld");
-    QVERIFY(!Opdrachtregel::verwerk(argumenten));
+    QString gezegd;
+    QTextStream uit(&gezegd);
+    QVERIFY(!Opdrachtregel::verwerk(argumenten, uit, uit));
+    QCOMPARE(gezegd, QString());
     Toolkit::seedForTests(2718);
     Geluid::setPlayerForTests([this](const QByteArray &) { ++m_geluiden; });
 

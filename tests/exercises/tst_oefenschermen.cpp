@@ -419,45 +419,21 @@ private Q_SLOTS:
 
         QTest::addRow("1_geen_bestand")
                 << 1 << data1 << QByteArray("-") << "dit vragenbestand ontbreekt." << false;
-        QTest::addRow("1_leeg_bestand")
-                << 1 << data1 << QByteArray()
-                << "deze regel ontbreekt: het bestand telt maar 0 regels." << true;
-        QTest::addRow("1_vijf_velden")
-                << 1 << data1 << elkeRegel(pic + "|a|a|b|c")
-                << "deze regel heeft 5 velden, gescheiden door \"|\"; er zijn er zes nodig."
-                << true;
-        QTest::addRow("1_afbeelding_ontbreekt")
-                << 1 << data1 << elkeRegel("\\Beeld\\Fruit\\weg.png|a|a|b|c|d")
-                << "de afbeelding \"\\Beeld\\Fruit\\weg.png\" ontbreekt." << true;
         QTest::addRow("1_afbeelding_onleesbaar")
                 << 1 << data1 << elkeRegel("\\Beeld\\Fruit\\kapot.png|a|a|b|c|d")
                 << "de afbeelding \"\\Beeld\\Fruit\\kapot.png\" kan niet gelezen worden." << true;
-        QTest::addRow("1_buiten_de_map")
-                << 1 << data1 << elkeRegel("\\..\\p0.png|a|a|b|c|d") << "buiten de map" << true;
-        QTest::addRow("1_schijfnaam")
-                << 1 << data1 << elkeRegel("C:" + pic + "|a|a|b|c|d") << "buiten de map" << true;
-        QTest::addRow("2_geen_bestand")
-                << 2 << data2 << QByteArray("-") << "dit vragenbestand ontbreekt." << false;
         QTest::addRow("2_nummer_5")
                 << 2 << data2 << elkeRegel("a|" + pic + "|" + pic + "|" + pic + "|" + pic + "|5")
                 << "1, 2, 3 of 4. Er staat \"5\"." << true;
-        QTest::addRow("2_nummer_met_spatie")
-                << 2 << data2 << elkeRegel("a|" + pic + "|" + pic + "|" + pic + "|" + pic + "| 2")
-                << "Er staat \" 2\"." << true;
-        QTest::addRow("2_nummer_leeg")
-                << 2 << data2 << elkeRegel("a|" + pic + "|" + pic + "|" + pic + "|" + pic + "|")
-                << "Er staat \"\"." << true;
-        QTest::addRow("2_derde_afbeelding_ontbreekt")
-                << 2 << data2
-                << elkeRegel("a|" + pic + "|" + pic + "|\\Beeld\\weg.png|" + pic + "|1")
-                << "de afbeelding \"\\Beeld\\weg.png\" ontbreekt." << true;
         QTest::addRow("2_afbeelding_onleesbaar")
                 << 2 << data2
                 << elkeRegel("a|" + pic + "|\\Beeld\\Fruit\\kapot.png|" + pic + "|" + pic + "|1")
                 << "kan niet gelezen worden." << true;
     }
 
-    // A fault is told once, naming the file (and the line), and the screen is left cleanly.
+    // A fault is told once, naming the file (and the line), and the screen is left cleanly. The
+    // reader's faults each have their row in tst_vragenbestand; a picture that is there but does
+    // not decode shows only here.
     void slechtBestand()
     {
         QFETCH(int, oefening);

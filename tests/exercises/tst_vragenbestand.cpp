@@ -19,6 +19,7 @@ class TestVragenbestand : public QObject
 
 private:
     QTemporaryDir m_map;
+    QTemporaryDir m_buiten; // a folder the pictures may not come from
 
     QString schrijf(const QString &naam, const QByteArray &inhoud)
     {
@@ -35,8 +36,16 @@ private Q_SLOTS:
     {
         QVERIFY(m_map.isValid());
         QDir(m_map.path()).mkpath(QStringLiteral("Data"));
+        QDir(m_map.path()).mkpath(QStringLiteral("Beeld/Fruit"));
         QDir::setCurrent(m_map.path());
         Toolkit::setApplicationFolder(m_map.path());
+        // The reader asks only that a picture is there; whether it decodes shows on the screen.
+        schrijf(QStringLiteral("Beeld/Fruit/p0.png"), "p0");
+        schrijf(QStringLiteral("Beeld/Fruit/p1.png"), "p1");
+        QFile buiten(m_buiten.filePath(QStringLiteral("p.png")));
+        QVERIFY(buiten.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(buiten.fileName(),
+                            m_map.filePath(QStringLiteral("Beeld/Fruit/buiten.png"))));
     }
 
     void init() { Toolkit::seedForTests(20240613); }
@@ -163,6 +172,12 @@ private Q_SLOTS:
         QTest::addRow("windows_1252_elders_in_het_bestand")
                 << QByteArray("\xe9|b|c|d|e|f\r\n\xc3\xa9|b|c|d|e|f\r\n") << 2
                 << QStringList {QStringLiteral("Ã©"), "b", "c", "d", "e", "f"};
+        // The whole file decides, lines that are never asked too: a Windows-1252 byte on line 24
+        // makes the UTF-8 of line 1 read as Windows-1252, as it reads in the help window.
+        QTest::addRow("windows_1252_na_regel_23")
+                << QByteArray("\xc3\xa9|b|c|d|e|f\r\n" + QByteArray("x|x|x|x|x|x\r\n").repeated(22)
+                              + "\xe9|b|c|d|e|f\r\n")
+                << 1 << QStringList {QStringLiteral("Ã©"), "b", "c", "d", "e", "f"};
         // Only the chosen line is checked.
         QTest::addRow("slechte_regel_elders")
                 << QByteArray("kapot\r\n" + goed + "\r\nook kapot\r\n") << 2
@@ -179,24 +194,127 @@ private Q_SLOTS:
         QCOMPARE(Oefeningen::leesVelden(pad, regel), velden);
     }
 
-    void decodeer_data()
+    // Every fault of the line a series reads is one error naming the file, and the line where
+    // there is one; the screen shows it and goes back to the menu.
+    void leesFout_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QByteArray>("inhoud"); // "-": no file; "/": a folder in its place
+        QTest::addColumn<int>("regel");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<bool>("regelGenoemd");
 
-        QTest::addRow("ascii") << QByteArray("appel") << QStringLiteral("appel");
-        QTest::addRow("windows_1252_aanhalingstekens")
-                << QByteArray("\x93peer\x94 \x96 \x85") << QStringLiteral("“peer” – …");
-        QTest::addRow("utf_8") << QByteArray("\xe2\x80\x9cpeer\xe2\x80\x9d")
-                               << QStringLiteral("“peer”");
-        QTest::addRow("half_utf_8_is_1252") << QByteArray("caf\xc3") << QStringLiteral("cafÃ");
+        const auto elkeRegel = [](const QByteArray &regel) {
+            return (regel + "\r\n").repeated(23);
+        };
+        const QByteArray pic = "\\Beeld\\Fruit\\p0.png";
+        const auto regel2 = [&](const QByteArray &derde, const QByteArray &nummer) {
+            return elkeRegel("a|" + pic + "|" + pic + "|" + derde + "|" + pic + "|" + nummer);
+        };
+
+        QTest::addRow("geen_bestand")
+                << 1 << QByteArray("-") << 1 << "dit vragenbestand ontbreekt." << false;
+        QTest::addRow("een_map")
+                << 1 << QByteArray("/") << 1
+                << "dit vragenbestand kan niet gelezen worden (het is geen gewoon bestand)."
+                << false;
+        QTest::addRow("leeg_bestand")
+                << 1 << QByteArray() << 1 << "deze regel ontbreekt: het bestand telt maar 0 regels."
+                << true;
+        QTest::addRow("regel_voorbij_het_eind")
+                << 2 << QByteArray("a\r\nb\r\nc") << 5
+                << "deze regel ontbreekt: het bestand telt maar 3 regels." << true;
+        QTest::addRow("1_vijf_velden")
+                << 1 << elkeRegel(pic + "|a|a|b|c") << 7
+                << "deze regel heeft 5 velden, gescheiden door \"|\"; er zijn er zes nodig."
+                << true;
+        QTest::addRow("2_lege_regel") << 2 << elkeRegel(" ") << 3
+                                      << "deze regel heeft 1 veld, gescheiden door \"|\"; er zijn "
+                                         "er zes nodig. De regel is leeg."
+                                      << true;
+        QTest::addRow("1_afbeelding_ontbreekt")
+                << 1 << elkeRegel("\\Beeld\\Fruit\\weg.png|a|a|b|c|d") << 1
+                << "de afbeelding \"\\Beeld\\Fruit\\weg.png\" ontbreekt." << true;
+        QTest::addRow("1_afbeelding_met_spatie_erachter")
+                << 1 << elkeRegel(pic + " |a|a|b|c|d") << 1
+                << "de afbeelding \"\\Beeld\\Fruit\\p0.png \" ontbreekt. Let op: "
+                   "\"\\Beeld\\Fruit\\p0.png \" eindigt op een spatie."
+                << true;
+        QTest::addRow("1_buiten_de_map") << 1 << elkeRegel("\\..\\p0.png|a|a|b|c|d") << 1
+                                         << "ligt buiten de map van het programma" << true;
+        QTest::addRow("1_schijfnaam") << 1 << elkeRegel("C:" + pic + "|a|a|b|c|d") << 1
+                                      << "ligt buiten de map van het programma" << true;
+        QTest::addRow("1_netwerknaam") << 1 << elkeRegel("\\\\server\\p0.png|a|a|b|c|d") << 1
+                                       << "ligt buiten de map van het programma" << true;
+        QTest::addRow("2_link_naar_buiten") << 2 << regel2("\\Beeld\\Fruit\\buiten.png", "1") << 1
+                                            << "ligt buiten de map van het programma" << true;
+        QTest::addRow("2_derde_afbeelding_ontbreekt")
+                << 2 << regel2("\\Beeld\\weg.png", "1") << 23
+                << "de afbeelding \"\\Beeld\\weg.png\" ontbreekt." << true;
+        // Exercise 1 compares exactly: a right answer that is none of the four judges every
+        // answer wrong.
+        QTest::addRow("1_juiste_antwoord_nergens")
+                << 1 << elkeRegel(pic + "|appel|peer|kiwi|banaan|druif") << 2
+                << "het juiste antwoord \"appel\" staat niet precies zo bij de vier antwoorden, "
+                   "dus elk antwoord telt als fout."
+                << true;
+        QTest::addRow("1_juiste_antwoord_andere_hoofdletter")
+                << 1 << elkeRegel(pic + "|Appel|peer|appel|banaan|druif") << 2
+                << "Er staat \"appel\": de hoofdletters verschillen." << true;
+        QTest::addRow("1_juiste_antwoord_met_spatie")
+                << 1 << elkeRegel(pic + "|kiwi|peer|kiwi |banaan|druif") << 2
+                << "Let op: \"kiwi \" eindigt op een spatie." << true;
+        QTest::addRow("2_nummer_5") << 2 << regel2(pic, "5") << 4
+                                    << "het laatste veld moet het nummer van de juiste afbeelding "
+                                       "zijn: 1, 2, 3 of 4. Er staat \"5\"."
+                                    << true;
+        QTest::addRow("2_nummer_met_spatie")
+                << 2 << regel2(pic, " 2") << 4
+                << "Er staat \" 2\". Let op: \" 2\" begint met een spatie." << true;
+        QTest::addRow("2_nummer_leeg") << 2 << regel2(pic, "") << 4 << "Er staat \"\"." << true;
     }
 
-    void decodeer()
+    void leesFout()
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, tekst);
-        QCOMPARE(Oefeningen::decodeer(bytes), tekst);
+        QFETCH(int, oefening);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(int, regel);
+        QFETCH(QString, melding);
+        QFETCH(bool, regelGenoemd);
+
+        const QString pad = m_map.filePath(QStringLiteral("Data/fout.txt"));
+        QFile::remove(pad);
+        QDir(pad).removeRecursively();
+        if (inhoud == "/")
+            QVERIFY(QDir().mkpath(pad));
+        else if (inhoud != "-")
+            schrijf(QStringLiteral("Data/fout.txt"), inhoud);
+
+        try {
+            if (oefening == 1)
+                leesVraag1(pad, regel);
+            else
+                leesVraag2(pad, regel);
+            QFAIL("read without an error");
+        } catch (const Toolkit::Error &fout) {
+            QCOMPARE(fout.file(), pad);
+            QVERIFY2(fout.problem().contains(melding), qPrintable(fout.problem()));
+            QCOMPARE(fout.line(), regelGenoemd ? regel : 0);
+        }
+    }
+
+    // A notice for the teacher never stops a series.
+    void opmerkingenSpelenDoor()
+    {
+        const QByteArray pic = "\\Beeld\\Fruit\\p0.png";
+        const QString een
+                = schrijf(QStringLiteral("Data/een.txt"),
+                          pic + "|appel|appel|peer|appel|kiwi\r\n" + pic + "|a|a|b|c|d\r\n");
+        QCOMPARE(leesVraag1(een, 1).oplossing, QStringLiteral("appel"));
+        const QString twee
+                = schrijf(QStringLiteral("Data/twee.txt"),
+                          "appel|" + pic + "|" + pic + "|\\Beeld\\Fruit\\p1.png|" + pic + "|3\r\n");
+        QCOMPARE(leesVraag2(twee, 1).afbeeldingen[2], m_map.filePath("Beeld/Fruit/p1.png"));
     }
 
     void puntEnEindTekst_data()

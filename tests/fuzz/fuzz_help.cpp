@@ -2,6 +2,7 @@
 // promises, never a line with its end still in it.
 #include "help/logic/HelpText.h"
 #include "toolkit/core/Error.h"
+#include "toolkit/core/TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,8 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("line holds a line end", line.indexOf(QLatin1Char('\n')));
     }
 
-    // The decoder alone, on the same bytes cut at every line end and without the reader's limits.
-    Help::decodeLines(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size))
-                              .split('\n'));
+    // The decoder alone, without the reader's limits: what it reads it writes back unchanged.
+    const QByteArray bytes
+            = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (Toolkit::decodeText(bytes).encode() != std::optional<QByteArray>(bytes))
+        fail("text not written back as read", bytes.size());
     return 0;
 }

@@ -1,9 +1,10 @@
-// The question-line reader on arbitrary file contents: one line of it, picked by the first byte,
-// is read as exercise 1 and as exercise 2. A fault must come as Toolkit::Error naming the file; a
-// line that is accepted must hold what the screens rely on.
+// The question-line reader on arbitrary file contents: the file decoded and written back, and one
+// line of it, picked by the first byte, read as exercise 1 and as exercise 2. A fault must come as
+// Toolkit::Error naming the file; a line that is accepted must hold what the screens rely on.
 #include "exercises/logic/Vragenbestand.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/TextFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -76,10 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         out.write(reinterpret_cast<const char *>(data), qint64(size));
     }
 
+    // The file as the reader sees it must give back its very bytes: an editor writes it so.
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString text = Oefeningen::decodeer(bytes);
-    if (text.size() > bytes.size())
-        fail("decoded text longer than its bytes", QString::number(text.size()));
+    const Toolkit::TextFile text = Toolkit::decodeText(bytes);
+    if (text.encode() != std::optional<QByteArray>(bytes.toByteArray()))
+        fail("text not written back as read", QString::number(text.lines.size()));
 
     // Line 0 and the two past the last that counts are asked too.
     const int regel = size > 0 ? data[0] % (Oefeningen::LaatsteRegel + 3) : 1;

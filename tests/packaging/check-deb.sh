@@ -27,7 +27,8 @@ fail() {
 
 data=$prefix/share/tumbelo
 for file in \
-    "$prefix/bin/tumbelo" "$prefix/bin/tumbelo-vragenmaker" \
+    "$prefix/games/tumbelo" "$prefix/share/man/man6/tumbelo.6.gz" \
+    "$prefix/bin/tumbelo-vragenmaker" \
     "$data/Beeld/landschap1.jpg" "$data/Beeld/landschap12.jpg" "$data/Beeld/fruit.gif" \
     "$data/Beeld/fruit2.gif" "$data/Beeld/fruit3.gif" \
     "$data/Geluid/goed.wav" "$data/Geluid/fout.wav" "$data/Geluid/cooleys.mid" \
@@ -38,7 +39,8 @@ for file in \
     "$prefix/share/icons/hicolor/48x48/apps/tumbelo.png" \
     "$prefix/share/icons/hicolor/256x256/apps/tumbelo.png" \
     "$prefix/share/icons/hicolor/scalable/apps/tumbelo.svg" \
-    "$prefix/share/doc/tumbelo/CREDITS.md" \
+    "$prefix/share/doc/tumbelo/CREDITS.md" "$prefix/share/doc/tumbelo/eigen-vragen.md" \
+    "$prefix/share/doc/tumbelo/copyright" "$prefix/share/doc/tumbelo/changelog.gz" \
     "$prefix/share/applications/tumbelo-vragenmaker.desktop" \
     "$prefix/share/metainfo/example.orvelt.tumbelo.vragenmaker.metainfo.xml" \
     "$prefix/share/icons/hicolor/48x48/apps/tumbelo-vragenmaker.png" \
@@ -69,12 +71,17 @@ case "$depends" in
 esac
 
 dpkg-deb --extract "$deb" "$work/root"
+entry=$work/root$prefix/share/applications/tumbelo.desktop
+# The menu entry starts the program the package installs, wherever the session's PATH looks.
+program=$(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1)
+[ -x "$work/root$program" ] && [ -f "$work/root$program" ] \
+    || fail "the menu entry starts \"$program\", which the package does not install"
 # The program finds its own files wherever it starts; a working folder set by the menu entry
 # would hide the user's own question set behind the shipped one.
-! grep -q '^Path=' "$work/root$prefix/share/applications/tumbelo.desktop" \
+! grep -q '^Path=' "$entry" \
     || fail "the menu entry sets a working folder"
 # Qt keeps the literal as UTF-16.
-strings -a -e l "$work/root$prefix/bin/tumbelo" | grep -qxF "$data" \
+strings -a -e l "$work/root$prefix/games/tumbelo" | grep -qxF "$data" \
     || fail "the program does not look for its data in $data"
 
 echo "$(basename "$deb"): $(wc -l <"$work/contents") entries," \

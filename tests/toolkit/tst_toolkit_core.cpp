@@ -36,6 +36,8 @@ private Q_SLOTS:
     void questionFoldersOnce();
     void setPicture_data();
     void setPicture();
+    void pictureFolders_data();
+    void pictureFolders();
 
     void randomRangeAndRepeatability();
 
@@ -404,6 +406,30 @@ void TstToolkitCore::setPicture()
         QCOMPARE(error.line(), 4);
         QVERIFY(error.message().contains(QStringLiteral("ligt buiten de map van het programma")));
     }
+}
+
+// The folders a file's pictures come from, which the question check also names: never the whole
+// disk, never the program's folder twice.
+void TstToolkitCore::pictureFolders_data()
+{
+    QTest::addColumn<QString>("set"); // below the test's root; "/": the top of the disk
+    QTest::addColumn<QStringList>("expected"); // below the test's root
+
+    const QString app = QStringLiteral("/prog");
+    QTest::addRow("no set") << QString() << QStringList {app};
+    QTest::addRow("a set") << QStringLiteral("/set") << QStringList {QStringLiteral("/set"), app};
+    QTest::addRow("the program's own") << app << QStringList {app};
+    QTest::addRow("the top of the disk") << QStringLiteral("/") << QStringList {app};
+}
+
+void TstToolkitCore::pictureFolders()
+{
+    QFETCH(QString, set);
+    QFETCH(QStringList, expected);
+
+    const QString map = set.isEmpty() || set == QLatin1String("/") ? set : m_root.path() + set;
+    expected.replaceInStrings(QRegularExpression(QStringLiteral("^")), m_root.path());
+    QCOMPARE(Mappen::afbeeldingMappen(map), expected);
 }
 
 void TstToolkitCore::randomRangeAndRepeatability()

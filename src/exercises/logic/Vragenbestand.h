@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArrayView>
+#include "toolkit/core/TextFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,11 +15,18 @@ namespace Oefeningen {
 // Only lines 1 to 23 are ever chosen.
 constexpr int LaatsteRegel = 23;
 
-// The bytes of a question file as text: UTF-8 when they are valid UTF-8 and hold more than
-// ASCII (saved by a modern editor), Windows-1252 otherwise. A UTF-8 byte-order mark is dropped.
-QString decodeer(QByteArrayView bytes);
+// A question file is a few kilobytes; a larger one is read no further than this.
+constexpr qint64 GrootsteBestand = 1 << 20;
 
-// Line `regelNr` (1-based) of the file at `pad`, split at every "|" (pieces after the sixth are
+// The question file at `pad`, read and decoded as every text file from outside is
+// (Toolkit::readTextFile): Windows-1252 or UTF-8, judged by the whole file. Throws Toolkit::Error
+// when the file is missing or cannot be read.
+Toolkit::TextFile leesBestand(const QString &pad);
+
+// A line's fields: split at every "|", nothing trimmed, quoted or escaped.
+QStringList splitsVelden(const QString &regel);
+
+// Line `regelNr` (1-based) of the file at `pad`, split into its fields (pieces after the sixth are
 // kept but never used). Throws when the file cannot be read, the line is missing or it holds
 // fewer than six fields.
 QStringList leesVelden(const QString &pad, int regelNr);
@@ -41,8 +49,9 @@ struct Vraag2
     QString antwoord; // field 5: "1" to "4"
 };
 
-// Read and checked: the pictures lie inside the file's set or the application folder and exist,
-// and (exercise 2) field 5 names one of the four pictures.
+// Read and checked as keurRegel checks a line (Vragencontrole.h), throwing its first error: the
+// pictures lie inside the file's set or the application folder and exist, exercise 1's right
+// answer is one of the four, and exercise 2's field 5 names one of the four pictures.
 Vraag1 leesVraag1(const QString &pad, int regelNr);
 Vraag2 leesVraag2(const QString &pad, int regelNr);
 

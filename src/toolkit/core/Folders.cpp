@@ -192,6 +192,16 @@ QString vragenMapVan(const QString &bestand)
     return Toolkit::withoutClosingSeparator(QDir::cleanPath(data.absolutePath()));
 }
 
+QStringList afbeeldingMappen(const QString &map)
+{
+    QStringList mappen;
+    if (!map.isEmpty() && QDir(map) != QDir::root())
+        mappen << map;
+    if (!mappen.contains(applicationFolder()))
+        mappen << applicationFolder();
+    return mappen;
+}
+
 QString vraagAfbeelding(const QString &veld, const QString &map, const QString &bestand, int regel)
 {
     QString relative = veld;
@@ -210,13 +220,7 @@ QString vraagAfbeelding(const QString &veld, const QString &map, const QString &
     if (network || climbs || drive.match(relative).hasMatch())
         throw refuse();
 
-    // The set's own folder first, then the program's. A set at the top of the disk would make the
-    // whole disk a picture folder: it keeps to the program's.
-    QStringList mappen;
-    if (!map.isEmpty() && QDir(map) != QDir::root())
-        mappen << map;
-    if (!mappen.contains(applicationFolder()))
-        mappen << applicationFolder();
+    const QStringList mappen = afbeeldingMappen(map);
     QStringList echteMappen;
     for (const QString &m : std::as_const(mappen)) {
         const QString echt = QFileInfo(m).canonicalFilePath();

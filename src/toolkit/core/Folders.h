@@ -70,11 +70,15 @@ QString vragen(int oefening);
 // the file does not lie in a folder named Data.
 QString vragenMapVan(const QString &bestand);
 
-// A picture path from line `regel` of question file `bestand`, looked up below the set folder
-// `map` first, then below the application folder. Backslashes become "/". A path that would leave
-// both folders ("..", a drive or network name, a link pointing elsewhere) throws Toolkit::Error;
-// it is never opened. When neither folder holds the picture, its path below the first is
-// returned. An empty `map` leaves only the application folder.
+// The folders the pictures of a question file from set `map` are looked for below, first to
+// last: the set, then the application folder. An empty `map` leaves only the application folder,
+// and so does a set at the top of the disk, which would make the whole disk a picture folder.
+QStringList afbeeldingMappen(const QString &map);
+
+// A picture path from line `regel` of question file `bestand`, looked up below the folders of
+// afbeeldingMappen(map) in order. Backslashes become "/". A path that would leave them all ("..",
+// a drive or network name, a link pointing elsewhere) throws Toolkit::Error; it is never opened.
+// When no folder holds the picture, its path below the first is returned.
 QString vraagAfbeelding(const QString &veld, const QString &map, const QString &bestand, int regel);
 // The same with the set that `bestand` lies in (vragenMapVan).
 QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel);

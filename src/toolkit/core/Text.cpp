@@ -27,10 +27,26 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
+std::optional<QByteArray> toWindows1252(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *out++ = char(u);
+            continue;
+        }
+        const auto *found = std::find(std::begin(windows1252High), std::end(windows1252High), u);
+        if (found == std::end(windows1252High))
+            return std::nullopt;
+        *out++ = char(0x80 + (found - std::begin(windows1252High)));
+    }
+    return bytes;
+}
+
 bool readsAsUtf8(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return true;
     if (std::all_of(bytes.begin(), bytes.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return false;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Text files the program reads (question files, the help text) are 8-bit Windows-1252, as made
 // on Windows; a file saved as UTF-8 by a modern editor reads right too.
@@ -11,8 +15,12 @@ namespace Toolkit {
 // their Latin-1 value, as Windows itself reads them.
 QString fromWindows1252(QByteArrayView bytes);
 
-// True for valid UTF-8 that holds more than ASCII, or starts with a byte-order mark. Pure ASCII
-// reads the same either way and counts as Windows-1252.
+// The way back: empty when the text holds a character Windows-1252 cannot write. The five
+// undefined codes come back as the bytes they were read from.
+std::optional<QByteArray> toWindows1252(QStringView text);
+
+// True for valid UTF-8 that holds more than ASCII (a byte-order mark is more than ASCII). Pure
+// ASCII reads the same either way and counts as Windows-1252.
 bool readsAsUtf8(QByteArrayView bytes);
 
 } // namespace Toolkit

@@ -1,0 +1,87 @@
+#include "Controleer.h"
+
+#include "toolkit/Controls.h"
+#include "toolkit/core/Error.h"
+#include "toolkit/core/Folders.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace App {
+
+namespace {
+
+// The name a problem line gives its file: short below the folder the check runs from.
+QString getoond(const QString &pad)
+{
+    const QString relatief = QDir::current().relativeFilePath(pad);
+    return relatief.startsWith(QLatin1String("..")) ? pad : relatief;
+}
+
+QString getoond(const QStringList &mappen)
+{
+    QStringList namen;
+    for (const QString &map : mappen)
+        namen << QDir::toNativeSeparators(map);
+    return namen.join(QStringLiteral(", "));
+}
+
+// Which of the places looked in a folder is; a folder that is several is named as the first.
+QString soortMap(const QString &map)
+{
+    if (map == Mappen::vragenMap())
+        return QStringLiteral("de vragenset van --vragen");
+    if (map == Toolkit::currentDirectory())
+        return QStringLiteral("de map van waaruit tumbelo start");
+    if (map == Mappen::eigenVragenMap())
+        return QStringLiteral("de eigen vragenset");
+    return QStringLiteral("de map van het programma");
+}
+
+} // namespace
+
+Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad)
+{
+    if (QFile bestand(pad); !bestand.open(QIODevice::ReadOnly))
+        return Oefeningen::Beeldkeuring::Onleesbaar;
+    try {
+        Toolkit::readPictureFile(pad, QSize());
+        return Oefeningen::Beeldkeuring::Afbeelding;
+    } catch (const Toolkit::Error &) {
+        return Oefeningen::Beeldkeuring::GeenAfbeelding;
+    }
+}
+
+int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder)
+{
+    QList<Oefeningen::Verslag> verslagen;
+    for (int oefening : {1, 2}) {
+        const Mappen::Vindplaats plaats = Mappen::zoekVragen(oefening);
+        if (plaats.gevonden()) {
+            uit << QStringLiteral("Oefening %1: %2, uit %3\n")
+                            .arg(oefening)
+                            .arg(QDir::toNativeSeparators(plaats.bestand), soortMap(plaats.map));
+            uit << QStringLiteral("  afbeeldingen uit: %1\n")
+                            .arg(getoond(Mappen::afbeeldingMappen(
+                                    Mappen::vragenMapVan(plaats.bestand))));
+        } else {
+            uit << QStringLiteral("Oefening %1: Data/tumbelo%1.txt niet gevonden in %2\n")
+                            .arg(oefening)
+                            .arg(getoond(Mappen::vragenMappen()));
+        }
+        verslagen.append(Oefeningen::controleerBestand(oefening, plaats.bestand, keurder));
+    }
+
+    bool fout = false;
+    for (const Oefeningen::Verslag &verslag : std::as_const(verslagen)) {
+        for (const Oefeningen::Probleem &probleem : verslag.problemen)
+            uit << probleem.regelTekst(getoond(verslag.bestand)) << '\n';
+        fout = fout || verslag.heeftFout();
+    }
+    for (const Oefeningen::Verslag &verslag : std::as_const(verslagen))
+        uit << verslag.samenvatting() << '\n';
+    uit.flush();
+    return fout ? 1 : 0;
+}
+
+} // namespace App

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "exercises/logic/Vragencontrole.h"
+
+#include <QTextStream>
+
+// Checking the question files for the teacher who writes them, without a window.
+namespace App {
+
+// Checks Data/tumbelo1.txt and Data/tumbelo2.txt, each found as the exercises find it (the same
+// lookup, each file on its own), with its pictures looked up as the exercises look them up. Writes
+// for each file where it was found and where its pictures come from, one line per problem and one
+// summary per file. Returns 1 when there is an error, else 0.
+int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder);
+
+// Judges a picture with the toolkit's picture reader, the one the screens load it with.
+Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad);
+
+} // namespace App

@@ -1,0 +1,321 @@
+#include "Vragencontrole.h"
+
+#include "Vragenbestand.h"
+#include "toolkit/core/Error.h"
+#include "toolkit/core/Folders.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+namespace Oefeningen {
+
+namespace {
+
+using Ernst = Probleem::Ernst;
+
+QString aantal(qsizetype n, const char *een, const char *meer)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? een : meer));
+}
+
+QString tussenAanhalingstekens(const QString &tekst)
+{
+    return QLatin1Char('"') + citaat(tekst) + QLatin1Char('"');
+}
+
+// A blank at either end of a field is invisible in most editors, and the usual reason why an
+// answer or a picture is not found: say so.
+QString spaties(const QString &veld)
+{
+    if (veld.isEmpty())
+        return {};
+    const bool voor = veld.front().isSpace();
+    const bool na = veld.back().isSpace();
+    if (!voor && !na)
+        return {};
+    const QString waar = voor && na ? QStringLiteral("begint en eindigt met een spatie")
+                         : voor     ? QStringLiteral("begint met een spatie")
+                                    : QStringLiteral("eindigt op een spatie");
+    return QStringLiteral(" Let op: %1 %2.").arg(tussenAanhalingstekens(veld), waar);
+}
+
+class Keuring
+{
+public:
+    Keuring(const QString &bestand, int regelNr, Regelkeuring &uit)
+        : m_bestand(bestand), m_regelNr(regelNr), m_uit(uit)
+    { }
+
+    void meld(int veld, Ernst ernst, const QString &tekst)
+    {
+        m_uit.problemen.append({m_bestand, m_regelNr, veld, ernst, tekst});
+    }
+
+    // Looks the picture of field `veld` up as the screens do; tells what keeps it from showing.
+    void afbeelding(int veld, const QString &map, const Beeldkeurder &keurder)
+    {
+        const QString &naam = m_uit.velden.at(veld);
+        QString gevonden;
+        try {
+            gevonden = Mappen::vraagAfbeelding(naam, map, m_bestand, m_regelNr);
+        } catch (const Toolkit::Error &buiten) {
+            meld(veld, Ernst::Fout, buiten.problem());
+            return;
+        }
+        if (!QFileInfo(gevonden).isFile()) {
+            meld(veld, Ernst::Fout,
+                 QStringLiteral("de afbeelding %1 ontbreekt.").arg(tussenAanhalingstekens(naam))
+                         + spaties(naam));
+            return;
+        }
+        switch (keurder ? keurder(gevonden) : Beeldkeuring::Afbeelding) {
+        case Beeldkeuring::Afbeelding:
+            m_uit.afbeeldingen[veld] = gevonden;
+            break;
+        case Beeldkeuring::GeenAfbeelding:
+            meld(veld, Ernst::Fout,
+                 QStringLiteral("de afbeelding %1 kan niet gelezen worden: het bestand is geen "
+                                "afbeelding die het programma kent (PNG, JPEG, GIF of BMP).")
+                         .arg(tussenAanhalingstekens(naam)));
+            break;
+        case Beeldkeuring::Onleesbaar:
+            meld(veld, Ernst::Fout,
+                 QStringLiteral("de afbeelding %1 kan niet gelezen worden: het bestand kan niet "
+                                "geopend worden.")
+                         .arg(tussenAanhalingstekens(naam)));
+            break;
+        }
+    }
+
+    // Exercise 1 judges an answer by comparing its text with field 1 exactly.
+    void juisteAntwoord()
+    {
+        const QString &juist = m_uit.velden.at(1);
+        const QStringList vier = m_uit.velden.mid(2, 4);
+        if (!vier.contains(juist)) {
+            QString tekst = QStringLiteral("het juiste antwoord %1 staat niet precies zo bij de "
+                                           "vier antwoorden, dus elk antwoord telt als fout.")
+                                    .arg(tussenAanhalingstekens(juist));
+            const auto bijna = std::find_if(vier.begin(), vier.end(), [&](const QString &a) {
+                return a.trimmed().compare(juist.trimmed(), Qt::CaseInsensitive) == 0;
+            });
+            if (bijna != vier.end()) {
+                const QString uitleg = spaties(juist) + spaties(*bijna);
+                tekst += uitleg.isEmpty() ? QStringLiteral(" Er staat %1: de hoofdletters "
+                                                           "verschillen.")
+                                                    .arg(tussenAanhalingstekens(*bijna))
+                                          : uitleg;
+            }
+            meld(1, Ernst::Fout, tekst);
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (vier.indexOf(vier.at(i)) < i) {
+                meld(2 + i, Ernst::Opmerking,
+                     QStringLiteral("het antwoord %1 staat twee keer bij de vier%2")
+                             .arg(tussenAanhalingstekens(vier.at(i)),
+                                  vier.at(i) == juist ? QStringLiteral("; beide tellen als goed.")
+                                                      : QStringLiteral(".")));
+            }
+        }
+    }
+
+    // Exercise 2 compares field 5 as text with the pictures' numbers.
+    void nummer()
+    {
+        static const QStringList nummers {QStringLiteral("1"), QStringLiteral("2"),
+                                          QStringLiteral("3"), QStringLiteral("4")};
+        const QString &nummer = m_uit.velden.at(5);
+        if (!nummers.contains(nummer)) {
+            meld(5, Ernst::Fout,
+                 QStringLiteral("het laatste veld moet het nummer van de juiste afbeelding "
+                                "zijn: 1, 2, 3 of 4. Er staat %1.")
+                                 .arg(tussenAanhalingstekens(nummer))
+                         + (nummers.contains(nummer.trimmed()) ? spaties(nummer) : QString()));
+        }
+    }
+
+    // The same picture twice looks the same to the child, and only one of them counts.
+    void dubbeleAfbeeldingen()
+    {
+        for (int i = 1; i <= 4; ++i) {
+            for (int j = 1; j < i; ++j) {
+                const QString &a = m_uit.afbeeldingen[j];
+                if (a.isEmpty()
+                    || QFileInfo(a).canonicalFilePath()
+                               != QFileInfo(m_uit.afbeeldingen[i]).canonicalFilePath())
+                    continue;
+                meld(i, Ernst::Opmerking,
+                     QStringLiteral("afbeelding %1 en afbeelding %2 zijn hetzelfde bestand (%3).")
+                             .arg(j)
+                             .arg(i)
+                             .arg(tussenAanhalingstekens(m_uit.velden.at(i))));
+                break;
+            }
+        }
+    }
+
+private:
+    const QString &m_bestand;
+    int m_regelNr;
+    Regelkeuring &m_uit;
+};
+
+} // namespace
+
+QString Probleem::regelTekst(const QString &getoondeNaam) const
+{
+    const QString waar
+            = regel > 0 ? QStringLiteral("%1:%2").arg(getoondeNaam).arg(regel) : getoondeNaam;
+    return QStringLiteral("%1: %2: %3")
+            .arg(waar, ernst == Ernst::Fout ? QStringLiteral("fout") : QStringLiteral("opmerking"),
+                 tekst);
+}
+
+bool Regelkeuring::heeftFout() const
+{
+    return eersteFout() != nullptr;
+}
+
+const Probleem *Regelkeuring::eersteFout() const
+{
+    const auto fout = std::find_if(problemen.begin(), problemen.end(),
+                                   [](const Probleem &p) { return p.ernst == Ernst::Fout; });
+    return fout == problemen.end() ? nullptr : &*fout;
+}
+
+Regelkeuring keurRegel(int oefening, const QString &bestand, int regelNr, const QString &regel,
+                       const QString &map, const Beeldkeurder &keurder)
+{
+    Regelkeuring uit;
+    uit.velden = splitsVelden(regel);
+    Keuring keuring(bestand, regelNr, uit);
+    if (uit.velden.size() < 6) {
+        keuring.meld(-1, Ernst::Fout,
+                     QStringLiteral("deze regel heeft %1, gescheiden door \"|\"; er zijn er zes "
+                                    "nodig.")
+                                     .arg(aantal(uit.velden.size(), "veld", "velden"))
+                             + (regel.trimmed().isEmpty() ? QStringLiteral(" De regel is leeg.")
+                                                          : QString()));
+        return uit;
+    }
+    if (oefening == 1) {
+        keuring.afbeelding(0, map, keurder);
+        keuring.juisteAntwoord();
+    } else if (oefening == 2) {
+        for (int veld = 1; veld <= 4; ++veld)
+            keuring.afbeelding(veld, map, keurder);
+        keuring.nummer();
+        keuring.dubbeleAfbeeldingen();
+    }
+    return uit;
+}
+
+QList<Probleem> controleerRegels(int oefening, const QString &bestand, const QStringList &regels,
+                                 const QString &map, const Beeldkeurder &keurder)
+{
+    QList<Probleem> problemen;
+
+    // A picture shared by many lines is judged once.
+    QHash<QString, Beeldkeuring> gekeurd;
+    const Beeldkeurder onthouden = [&](const QString &pad) {
+        const auto bekend = gekeurd.constFind(pad);
+        if (bekend != gekeurd.constEnd())
+            return *bekend;
+        return *gekeurd.insert(pad, keurder ? keurder(pad) : Beeldkeuring::Afbeelding);
+    };
+
+    const int gevraagd = int(std::min<qsizetype>(regels.size(), LaatsteRegel));
+    QHash<QString, int> eerder;
+    for (int nr = 1; nr <= gevraagd; ++nr) {
+        const QString &regel = regels.at(nr - 1);
+        problemen += keurRegel(oefening, bestand, nr, regel, map, onthouden).problemen;
+        if (regel.trimmed().isEmpty())
+            continue; // told already: too few fields
+        if (const auto zelfde = eerder.constFind(regel); zelfde != eerder.constEnd()) {
+            problemen.append({bestand, nr, -1, Ernst::Opmerking,
+                              QStringLiteral("deze regel is gelijk aan regel %1.").arg(*zelfde)});
+        } else {
+            eerder.insert(regel, nr);
+        }
+    }
+
+    if (regels.size() < LaatsteRegel) {
+        const int eerste = int(regels.size()) + 1;
+        const QString ontbreken = eerste == LaatsteRegel
+                                          ? QStringLiteral("regel %1 ontbreekt").arg(LaatsteRegel)
+                                          : QStringLiteral("de regels %1 tot en met %2 ontbreken")
+                                                    .arg(eerste)
+                                                    .arg(LaatsteRegel);
+        problemen.append({bestand, eerste, -1, Ernst::Fout,
+                          QStringLiteral("het bestand telt %1, maar een reeks kiest uit de "
+                                         "regels 1 tot en met %2: %3.")
+                                  .arg(aantal(regels.size(), "regel", "regels"))
+                                  .arg(LaatsteRegel)
+                                  .arg(ontbreken)});
+    }
+
+    // Empty lines at the end are what many editors leave; only lines with text are worth telling.
+    qsizetype laatste = regels.size();
+    while (laatste > LaatsteRegel && regels.at(laatste - 1).trimmed().isEmpty())
+        --laatste;
+    if (laatste > LaatsteRegel) {
+        const QString welke = laatste == LaatsteRegel + 1
+                                      ? QStringLiteral("regel %1 wordt").arg(LaatsteRegel + 1)
+                                      : QStringLiteral("de regels %1 tot en met %2 worden")
+                                                .arg(LaatsteRegel + 1)
+                                                .arg(laatste);
+        problemen.append({bestand, LaatsteRegel + 1, -1, Ernst::Opmerking,
+                          QStringLiteral("%1 nooit gevraagd: een reeks kiest alleen uit de "
+                                         "eerste %2 regels.")
+                                  .arg(welke)
+                                  .arg(LaatsteRegel)});
+    }
+
+    std::stable_sort(problemen.begin(), problemen.end(),
+                     [](const Probleem &a, const Probleem &b) { return a.regel < b.regel; });
+    return problemen;
+}
+
+bool Verslag::heeftFout() const
+{
+    return std::any_of(problemen.begin(), problemen.end(),
+                       [](const Probleem &p) { return p.ernst == Ernst::Fout; });
+}
+
+QString Verslag::samenvatting() const
+{
+    const auto fouten = std::count_if(problemen.begin(), problemen.end(),
+                                      [](const Probleem &p) { return p.ernst == Ernst::Fout; });
+    const qsizetype opmerkingen = problemen.size() - fouten;
+    QString tekst = QStringLiteral("%1: %2, ")
+                            .arg(QFileInfo(bestand).fileName(), aantal(vragen, "vraag", "vragen"));
+    tekst += fouten > 0 ? aantal(fouten, "fout", "fouten") : QStringLiteral("in orde");
+    if (opmerkingen > 0)
+        tekst += QStringLiteral(", ") + aantal(opmerkingen, "opmerking", "opmerkingen");
+    return tekst;
+}
+
+Verslag controleerBestand(int oefening, const QString &pad, const Beeldkeurder &keurder)
+{
+    Verslag verslag;
+    verslag.bestand = pad;
+    try {
+        const Toolkit::TextFile tekst = leesBestand(pad);
+        verslag.vragen = int(std::min<qsizetype>(tekst.lines.size(), LaatsteRegel));
+        verslag.problemen
+                = controleerRegels(oefening, pad, tekst.lines, Mappen::vragenMapVan(pad), keurder);
+        if (!tekst.complete) {
+            verslag.problemen.prepend({pad, 0, -1, Ernst::Opmerking,
+                                       QStringLiteral("het bestand is groter dan %1 MiB; alleen "
+                                                      "het begin is gelezen.")
+                                               .arg(GrootsteBestand >> 20)});
+        }
+    } catch (const Toolkit::Error &fout) {
+        verslag.problemen.append({pad, 0, -1, Ernst::Fout, fout.problem()});
+    }
+    return verslag;
+}
+
+} // namespace Oefeningen

@@ -1,0 +1,570 @@
+// The check a teacher runs on her own question files, `tumbelo --controleer`: a table of small
+// fixture files with one problem each, run from a folder other than the program's; which files it
+// checks, found as the game finds them; the command itself started as a process without a
+// display; and the guide's example lines.
+#include "app/Controleer.h"
+#include "toolkit/core/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Oefeningen::Beeldkeuring;
+
+namespace {
+
+QByteArray schoneRegel(int oefening, int r)
+{
+    const QByteArray n = QByteArray::number(r);
+    if (oefening == 1) {
+        return "\\Beeld\\Fruit\\p" + QByteArray::number(r % 4) + ".png|fruit" + n + "|peer" + n
+               + "|fruit" + n + "|kiwi" + n + "|pruim" + n;
+    }
+    return "fruit" + n
+           + "|\\Beeld\\Fruit\\p0.png|\\Beeld\\Fruit\\p1.png|\\Beeld\\Fruit\\p2.png|"
+             "\\Beeld\\Fruit\\p3.png|"
+           + QByteArray::number(r % 4 + 1);
+}
+
+// A question file of `aantal` valid lines, all different, with some of them replaced.
+QByteArray bestand(int oefening, const QList<QPair<int, QByteArray>> &vervang = {}, int aantal = 23)
+{
+    QByteArray inhoud;
+    for (int r = 1; r <= aantal; ++r) {
+        QByteArray regel = schoneRegel(oefening, r);
+        for (const auto &[nr, anders] : vervang) {
+            if (nr == r)
+                regel = anders;
+        }
+        inhoud += regel + "\r\n";
+    }
+    return inhoud;
+}
+
+void schrijf(const QString &pad, const QByteArray &inhoud)
+{
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile uit(pad);
+    if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(pad));
+    uit.write(inhoud);
+}
+
+} // namespace
+
+class TstControleer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_programma; // the application folder, with the pictures
+    QTemporaryDir m_werk; // where the teacher starts the check, with her Data
+    QTemporaryDir m_thuis; // the user's data folder, without a question set of its own
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_programma.isValid() && m_werk.isValid());
+        QImage beeld(4, 4, QImage::Format_RGB32);
+        for (int i = 0; i < 4; ++i) {
+            beeld.fill(QColor::fromHsv(90 * i, 255, 255));
+            QDir().mkpath(m_programma.filePath(QStringLiteral("Beeld/Fruit")));
+            QVERIFY(beeld.save(m_programma.filePath(QStringLiteral("Beeld/Fruit/p%1.png").arg(i))));
+        }
+        QVERIFY(beeld.save(m_programma.filePath(QStringLiteral("Beeld/Fruit/geheim.png"))));
+        schrijf(m_programma.filePath(QStringLiteral("Beeld/Fruit/kapot.png")), "geen afbeelding");
+        cleanup();
+    }
+
+    void cleanup()
+    {
+        Toolkit::setApplicationFolder(m_programma.path());
+        QDir::setCurrent(m_werk.path());
+        Mappen::setVragenMap({});
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_thuis.path()));
+    }
+
+    void controleer_data()
+    {
+        QTest::addColumn<int>("oefening"); // the file the row changes
+        QTest::addColumn<QByteArray>("inhoud"); // "-": the file is missing
+        QTest::addColumn<QString>("probleem"); // the one problem line; empty for none
+        QTest::addColumn<QString>("samenvatting"); // of the changed file
+        QTest::addColumn<int>("status");
+
+        QTest::addRow("schoon_paar") << 1 << bestand(1) << QString() << in23(1) << 0;
+
+        // Errors: a series stops, or a child is judged wrongly.
+        QTest::addRow("te_weinig_velden")
+                << 1 << bestand(1, {{5, "\\Beeld\\Fruit\\p1.png|a|a|b|c"}})
+                << "Data/tumbelo1.txt:5: fout: deze regel heeft 5 velden, gescheiden door \"|\"; "
+                   "er zijn er zes nodig."
+                << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("minder_dan_23_regels")
+                << 2 << bestand(2, {}, 20)
+                << "Data/tumbelo2.txt:21: fout: het bestand telt 20 regels, maar een reeks kiest "
+                   "uit de regels 1 tot en met 23: de regels 21 tot en met 23 ontbreken."
+                << "tumbelo2.txt: 20 vragen, 1 fout" << 1;
+        QTest::addRow("22_regels") << 1 << bestand(1, {}, 22)
+                                   << "Data/tumbelo1.txt:23: fout: het bestand telt 22 regels, "
+                                      "maar een reeks kiest uit de regels 1 tot en met 23: regel "
+                                      "23 ontbreekt."
+                                   << "tumbelo1.txt: 22 vragen, 1 fout" << 1;
+        QTest::addRow("1_juiste_antwoord_geen_van_de_vier")
+                << 1 << bestand(1, {{7, "\\Beeld\\Fruit\\p3.png|appel|peer|kiwi|pruim|banaan"}})
+                << "Data/tumbelo1.txt:7: fout: het juiste antwoord \"appel\" staat niet precies "
+                   "zo bij de vier antwoorden, dus elk antwoord telt als fout."
+                << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("1_juiste_antwoord_met_spatie")
+                << 1 << bestand(1, {{8, "\\Beeld\\Fruit\\p0.png|kiwi|peer|kiwi |pruim|banaan"}})
+                << "Data/tumbelo1.txt:8: fout: het juiste antwoord \"kiwi\" staat niet precies zo "
+                   "bij de vier antwoorden, dus elk antwoord telt als fout. Let op: \"kiwi \" "
+                   "eindigt op een spatie."
+                << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        const QByteArray vier = "|\\Beeld\\Fruit\\p0.png|\\Beeld\\Fruit\\p1.png|"
+                                "\\Beeld\\Fruit\\p2.png|\\Beeld\\Fruit\\p3.png|";
+        QTest::addRow("2_nummer_niet_1_tot_4")
+                << 2 << bestand(2, {{3, "appel" + vier + "0"}})
+                << "Data/tumbelo2.txt:3: fout: het laatste veld moet het nummer van de juiste "
+                   "afbeelding zijn: 1, 2, 3 of 4. Er staat \"0\"."
+                << "tumbelo2.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("2_nummer_met_spatie")
+                << 2 << bestand(2, {{4, "appel" + vier + "3 "}})
+                << "Data/tumbelo2.txt:4: fout: het laatste veld moet het nummer van de juiste "
+                   "afbeelding zijn: 1, 2, 3 of 4. Er staat \"3 \". Let op: \"3 \" eindigt op "
+                   "een spatie."
+                << "tumbelo2.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("afbeelding_ontbreekt")
+                << 2
+                << bestand(2, {{10, "appel|\\Beeld\\Fruit\\p0.png|\\Beeld\\Fruit\\weg.png|"
+                                    "\\Beeld\\Fruit\\p2.png|\\Beeld\\Fruit\\p3.png|1"}})
+                << "Data/tumbelo2.txt:10: fout: de afbeelding \"\\Beeld\\Fruit\\weg.png\" "
+                   "ontbreekt."
+                << "tumbelo2.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("afbeelding_met_spatie")
+                << 1 << bestand(1, {{11, "\\Beeld\\Fruit\\p3.png |peer|peer|kiwi|pruim|appel"}})
+                << "Data/tumbelo1.txt:11: fout: de afbeelding \"\\Beeld\\Fruit\\p3.png \" "
+                   "ontbreekt. Let op: \"\\Beeld\\Fruit\\p3.png \" eindigt op een spatie."
+                << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("geen_afbeelding")
+                << 1 << bestand(1, {{12, "\\Beeld\\Fruit\\kapot.png|peer|peer|kiwi|pruim|appel"}})
+                << "Data/tumbelo1.txt:12: fout: de afbeelding \"\\Beeld\\Fruit\\kapot.png\" kan "
+                   "niet gelezen worden: het bestand is geen afbeelding die het programma kent "
+                   "(PNG, JPEG, GIF of BMP)."
+                << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("onleesbare_afbeelding")
+                << 2
+                << bestand(2, {{13, "appel|\\Beeld\\Fruit\\p0.png|\\Beeld\\Fruit\\p1.png|"
+                                    "\\Beeld\\Fruit\\p2.png|\\Beeld\\Fruit\\geheim.png|4"}})
+                << "Data/tumbelo2.txt:13: fout: de afbeelding \"\\Beeld\\Fruit\\geheim.png\" kan "
+                   "niet gelezen worden: het bestand kan niet geopend worden."
+                << "tumbelo2.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("afbeelding_buiten_de_map")
+                << 1 << bestand(1, {{14, "\\..\\p0.png|peer|peer|kiwi|pruim|appel"}})
+                << "Data/tumbelo1.txt:14: fout: de afbeelding \"\\..\\p0.png\" ligt buiten de map "
+                   "van het programma en wordt niet geopend."
+                << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("vragenbestand_ontbreekt")
+                << 2 << QByteArray("-") << "Data/tumbelo2.txt: fout: dit vragenbestand ontbreekt."
+                << "tumbelo2.txt: 0 vragen, 1 fout" << 1;
+
+        // Notices: play goes on.
+        QTest::addRow("1_antwoord_twee_keer")
+                << 1 << bestand(1, {{15, "\\Beeld\\Fruit\\p3.png|peer|peer|kiwi|peer|appel"}})
+                << "Data/tumbelo1.txt:15: opmerking: het antwoord \"peer\" staat twee keer bij de "
+                   "vier; beide tellen als goed."
+                << "tumbelo1.txt: 23 vragen, in orde, 1 opmerking" << 0;
+        // Found alike by the lookup, whatever the slashes and letter case.
+        QTest::addRow("2_afbeelding_twee_keer")
+                << 2
+                << bestand(2, {{16, "appel|\\Beeld\\Fruit\\p0.png|\\Beeld\\Fruit\\p1.png|"
+                                    "/beeld/fruit/P0.png|\\Beeld\\Fruit\\p3.png|2"}})
+                << "Data/tumbelo2.txt:16: opmerking: afbeelding 1 en afbeelding 3 zijn hetzelfde "
+                   "bestand (\"/beeld/fruit/P0.png\")."
+                << "tumbelo2.txt: 23 vragen, in orde, 1 opmerking" << 0;
+        QTest::addRow("regels_na_23")
+                << 1 << bestand(1, {}, 25)
+                << "Data/tumbelo1.txt:24: opmerking: de regels 24 tot en met 25 worden nooit "
+                   "gevraagd: een reeks kiest alleen uit de eerste 23 regels."
+                << "tumbelo1.txt: 23 vragen, in orde, 1 opmerking" << 0;
+        QTest::addRow("regel_twee_keer")
+                << 2 << bestand(2, {{9, schoneRegel(2, 3)}})
+                << "Data/tumbelo2.txt:9: opmerking: deze regel is gelijk aan regel 3."
+                << "tumbelo2.txt: 23 vragen, in orde, 1 opmerking" << 0;
+    }
+
+    void controleer()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, probleem);
+        QFETCH(QString, samenvatting);
+        QFETCH(int, status);
+
+        const QString data = m_werk.filePath(QStringLiteral("Data/tumbelo%1.txt"));
+        for (int n : {1, 2})
+            schrijf(data.arg(n), bestand(n));
+        if (inhoud == "-")
+            QVERIFY(QFile::remove(data.arg(oefening)));
+        else
+            schrijf(data.arg(oefening), inhoud);
+
+        // Running as root opens every file: the unreadable picture is told by the judge.
+        const Oefeningen::Beeldkeurder keurder = [](const QString &pad) {
+            return pad.endsWith(QLatin1String("/geheim.png")) ? Beeldkeuring::Onleesbaar
+                                                              : App::keurAfbeelding(pad);
+        };
+        QString tekst;
+        QTextStream uit(&tekst);
+        QCOMPARE(App::controleer(uit, keurder), status);
+
+        QStringList regels = tekst.split(QLatin1Char('\n'));
+        QCOMPARE(regels.takeLast(), QString());
+        // Where the files were found is vindplaats()'s; here only that each is named first.
+        const QStringList koppen
+                = regels.filter(QRegularExpression(QStringLiteral("^(Oefening [12]: |  )")));
+        QVERIFY(regels.value(0).startsWith(QStringLiteral("Oefening 1: ")));
+        QCOMPARE(regels.mid(0, koppen.size()), koppen);
+        QCOMPARE(koppen.filter(QRegularExpression(QStringLiteral("^Oefening 2: "))).size(), 1);
+        const QStringList problemen = regels.filter(QRegularExpression(QStringLiteral("^Data/")));
+        QCOMPARE(problemen, probleem.isEmpty() ? QStringList() : QStringList {probleem});
+        const int ander = 3 - oefening;
+        QCOMPARE(regels.mid(regels.size() - 2), oefening == 1
+                                                        ? QStringList({samenvatting, in23(ander)})
+                                                        : QStringList({in23(ander), samenvatting}));
+        QCOMPARE(regels.size(), koppen.size() + problemen.size() + 2);
+    }
+
+    // Each file is looked for on its own, as the game looks: the set of --vragen, the current
+    // directory, the user's own set, the application folder; its pictures below the set it came
+    // from, then below the application folder. The check names what it found where.
+    void vindplaats_data()
+    {
+        // Which files each place holds ("12", "1", ...); "-" for the set: no --vragen given.
+        QTest::addColumn<QString>("vragen");
+        QTest::addColumn<QString>("werk");
+        QTest::addColumn<QString>("eigen");
+        QTest::addColumn<QString>("programma");
+        // Where the one picture of its own, Beeld/Eigen/e.png, lies; line 1 of every file names
+        // it.
+        QTest::addColumn<QString>("beeld");
+        QTest::addColumn<QStringList>("koppen"); // the lines before the problems
+        QTest::addColumn<int>("status");
+
+        const QString uitVragen = QStringLiteral(", uit de vragenset van --vragen");
+        const QString uitWerk = QStringLiteral(", uit de map van waaruit tumbelo start");
+        const QString uitEigen = QStringLiteral(", uit de eigen vragenset");
+        const QString uitProgramma = QStringLiteral(", uit de map van het programma");
+        const auto kop = [](int n, const QString &map, const QString &uit, bool programma) {
+            return QStringList {
+                    QStringLiteral("Oefening %1: {%2}/Data/tumbelo%1.txt%3").arg(n).arg(map, uit),
+                    programma ? QStringLiteral("  afbeeldingen uit: {programma}")
+                              : QStringLiteral("  afbeeldingen uit: {%1}, {programma}").arg(map)};
+        };
+
+        QTest::addRow("alleen_de_meegeleverde")
+                << "-"
+                << ""
+                << ""
+                << "12"
+                << "programma"
+                << kop(1, "programma", uitProgramma, true) + kop(2, "programma", uitProgramma, true)
+                << 0;
+        QTest::addRow("werkmap_voor_het_programma")
+                << "-"
+                << "12"
+                << ""
+                << "12"
+                << "werk" << kop(1, "werk", uitWerk, false) + kop(2, "werk", uitWerk, false) << 0;
+        QTest::addRow("eigen_vragenset_voor_het_programma")
+                << "-"
+                << ""
+                << "12"
+                << "12"
+                << "eigen" << kop(1, "eigen", uitEigen, false) + kop(2, "eigen", uitEigen, false)
+                << 0;
+        QTest::addRow("werkmap_voor_de_eigen_vragenset")
+                << "-"
+                << "1"
+                << "12"
+                << "12"
+                << "programma" << kop(1, "werk", uitWerk, false) + kop(2, "eigen", uitEigen, false)
+                << 0;
+        QTest::addRow("vragen_voor_alles")
+                << "12"
+                << "12"
+                << "12"
+                << "12"
+                << "vragen"
+                << kop(1, "vragen", uitVragen, false) + kop(2, "vragen", uitVragen, false) << 0;
+        QTest::addRow("vragen_met_alleen_oefening_2")
+                << "2"
+                << ""
+                << "1"
+                << "12"
+                << "programma"
+                << kop(1, "eigen", uitEigen, false) + kop(2, "vragen", uitVragen, false) << 0;
+        // The game would not find the picture: it lies in another set than the file's.
+        QTest::addRow("afbeelding_in_een_andere_vragenset")
+                << "1"
+                << "2"
+                << ""
+                << ""
+                << "werk" << kop(1, "vragen", uitVragen, false) + kop(2, "werk", uitWerk, false)
+                << 1;
+        QTest::addRow("nergens")
+                << ""
+                << ""
+                << ""
+                << ""
+                << "programma"
+                << QStringList {"Oefening 1: Data/tumbelo1.txt niet gevonden in {vragen}, {werk}, "
+                                "{eigen}, {programma}",
+                                "Oefening 2: Data/tumbelo2.txt niet gevonden in {vragen}, {werk}, "
+                                "{eigen}, {programma}"}
+                << 1;
+    }
+
+    void vindplaats()
+    {
+        QFETCH(QString, vragen);
+        QFETCH(QString, werk);
+        QFETCH(QString, eigen);
+        QFETCH(QString, programma);
+        QFETCH(QString, beeld);
+        QFETCH(QStringList, koppen);
+        QFETCH(int, status);
+
+        QTemporaryDir wortel;
+        const QHash<QString, QString> mappen {
+                {QStringLiteral("vragen"), wortel.filePath(QStringLiteral("vragen"))},
+                {QStringLiteral("werk"), wortel.filePath(QStringLiteral("werk"))},
+                {QStringLiteral("eigen"), wortel.filePath(QStringLiteral("thuis/tumbelo"))},
+                {QStringLiteral("programma"), wortel.filePath(QStringLiteral("programma"))}};
+        const QHash<QString, QString> bestanden {{QStringLiteral("vragen"), vragen},
+                                                 {QStringLiteral("werk"), werk},
+                                                 {QStringLiteral("eigen"), eigen},
+                                                 {QStringLiteral("programma"), programma}};
+        for (auto m = mappen.begin(); m != mappen.end(); ++m) {
+            QVERIFY(QDir().mkpath(*m));
+            for (const QChar n : bestanden.value(m.key())) {
+                const int oefening = n.digitValue();
+                QByteArray inhoud = bestand(oefening);
+                const QByteArray eigenBeeld = "\\Beeld\\Eigen\\e.png";
+                const QByteArray eersteRegel
+                        = oefening == 1
+                                  ? eigenBeeld + "|fruit1|peer1|fruit1|kiwi1|pruim1"
+                                  : "fruit1|" + eigenBeeld
+                                            + "|\\Beeld\\Fruit\\p1.png|"
+                                              "\\Beeld\\Fruit\\p2.png|\\Beeld\\Fruit\\p3.png|2";
+                inhoud.replace(0, inhoud.indexOf("\r\n"), eersteRegel);
+                schrijf(*m + QStringLiteral("/Data/tumbelo%1.txt").arg(oefening), inhoud);
+            }
+        }
+        for (int i = 0; i < 4; ++i)
+            schrijf(mappen[QStringLiteral("programma")]
+                            + QStringLiteral("/Beeld/Fruit/p%1.png").arg(i),
+                    "p");
+        schrijf(mappen[beeld] + QStringLiteral("/Beeld/Eigen/e.png"), "e");
+
+        Toolkit::setApplicationFolder(mappen[QStringLiteral("programma")]);
+        QDir::setCurrent(mappen[QStringLiteral("werk")]);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(wortel.filePath(QStringLiteral("thuis"))));
+        if (vragen != QLatin1String("-"))
+            Mappen::setVragenMap(mappen[QStringLiteral("vragen")]);
+        else
+            koppen.replaceInStrings(QStringLiteral("{vragen}, "), QString());
+
+        for (auto m = mappen.begin(); m != mappen.end(); ++m)
+            koppen.replaceInStrings(QLatin1Char('{') + m.key() + QLatin1Char('}'), *m);
+        QString tekst;
+        QTextStream uit(&tekst);
+        // Only where the files are is asked here: every picture file passes as one.
+        QCOMPARE(App::controleer(uit, [](const QString &) { return Beeldkeuring::Afbeelding; }),
+                 status);
+        const QStringList regels = tekst.split(QLatin1Char('\n'));
+        QCOMPARE(regels.mid(0, koppen.size()), koppen);
+        QVERIFY2(!regels.value(koppen.size()).startsWith(QLatin1String("  ")), qPrintable(tekst));
+        if (status == 1 && beeld == QLatin1String("werk")) {
+            QVERIFY2(tekst.contains(mappen[QStringLiteral("vragen")]
+                                    + QStringLiteral("/Data/tumbelo1.txt:1: fout: de afbeelding "
+                                                     "\"\\Beeld\\Eigen\\e.png\" ontbreekt.")),
+                     qPrintable(tekst));
+        }
+    }
+
+    // The real program, started from a folder of its own with no display at all.
+    void opdrachtregel_data()
+    {
+        QTest::addColumn<QStringList>("argumenten"); // "{set}": the set's folder
+        // Where a copy of the shipped Data lies: "werk" (the folder started from), "set" (a
+        // folder of its own), "eigen" (the user's own set); empty for none.
+        QTest::addColumn<QString>("vragen");
+        QTest::addColumn<QByteArray>("eersteVraag2"); // replaces line 1 of that tumbelo2.txt
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("kop"); // standard output holds this; "{map}": the row's folder
+        QTest::addColumn<QString>("uitvoer"); // standard output ends so
+        QTest::addColumn<QString>("fouten"); // standard error
+
+        const QString geen;
+        const QByteArray zelfde;
+        const QString inOrde = QStringLiteral(
+                "tumbelo1.txt: 23 vragen, in orde\ntumbelo2.txt: 23 vragen, in orde\n");
+        QTest::addRow("controleer_de_meegeleverde_vragen")
+                << QStringList {"--controleer"} << "werk" << zelfde << 0
+                << "Oefening 2: {map}/werk/Data/tumbelo2.txt, uit de map van waaruit tumbelo "
+                   "start\n"
+                   "  afbeeldingen uit: {map}/werk, "
+                << inOrde << geen;
+        // The picture formats come from plugins, which load without a display too.
+        QTest::addRow("jpeg_en_gif_zonder_scherm")
+                << QStringList {"--controleer"} << "werk"
+                << QByteArray("kersen|\\Beeld\\landschap1.jpg|\\Beeld\\fruit.gif|"
+                              "\\Beeld\\Fruit\\kersen.png|\\Beeld\\Fruit\\pruim.png|3")
+                << 0 << geen << inOrde << geen;
+        // The program's own questions, beside it in the build tree.
+        QTest::addRow("controleer_zonder_eigen_vragen")
+                << QStringList {"--controleer"} << "" << zelfde << 0
+                << "Oefening 1: " TUMBELO_RUN_DIR "/Data/tumbelo1.txt, uit de map van het "
+                   "programma\n  afbeeldingen uit: " TUMBELO_RUN_DIR "\n"
+                << inOrde << geen;
+        QTest::addRow("controleer_met_vragen")
+                << QStringList {"--controleer", "--vragen", "{set}"} << "set" << zelfde << 0
+                << "Oefening 1: {map}/set/Data/tumbelo1.txt, uit de vragenset van --vragen\n"
+                   "  afbeeldingen uit: {map}/set, " TUMBELO_RUN_DIR "\n"
+                << inOrde << geen;
+        QTest::addRow("controleer_met_vragen_fout_in_de_set")
+                << QStringList {"--vragen={set}", "--controleer"} << "set"
+                << QByteArray("kersen|\\Beeld\\Fruit\\kersen.png|x|y|z|3") << 1
+                << "{map}/set/Data/tumbelo2.txt:1: fout: de afbeelding \"x\" ontbreekt."
+                << "tumbelo1.txt: 23 vragen, in orde\ntumbelo2.txt: 23 vragen, 3 fouten\n"
+                << geen;
+        QTest::addRow("controleer_met_vragen_die_er_niet_zijn")
+                << QStringList {"--controleer", "--vragen", "{set}"} << "" << zelfde << 0
+                << "Oefening 2: " TUMBELO_RUN_DIR "/Data/tumbelo2.txt, uit de map van het "
+                   "programma\n"
+                << inOrde
+                << "tumbelo: de vragenset \"{map}/set\" is geen map; de vragen komen van elders\n";
+        QTest::addRow("controleer_de_eigen_vragenset")
+                << QStringList {"--controleer"} << "eigen" << zelfde << 0
+                << "Oefening 1: {map}/thuis/tumbelo/Data/tumbelo1.txt, uit de eigen vragenset\n"
+                   "  afbeeldingen uit: {map}/thuis/tumbelo, " TUMBELO_RUN_DIR "\n"
+                << inOrde << geen;
+        QTest::addRow("help") << QStringList {"--help"} << "" << zelfde << 0 << geen
+                              << "Meer over eigen vragen en hun afbeeldingen: man tumbelo.\n"
+                              << geen;
+        QTest::addRow("h") << QStringList {"-h"} << "" << zelfde << 0 << geen
+                           << "Meer over eigen vragen en hun afbeeldingen: man tumbelo.\n"
+                           << geen;
+        QTest::addRow("version") << QStringList {"--version"} << "" << zelfde << 0 << geen
+                                 << "tumbelo " TUMBELO_VERSION "\n"
+                                 << geen;
+        QTest::addRow("onbekende_optie")
+                << QStringList {"--controleer", "--stil"} << "werk" << zelfde << 2 << geen << geen
+                << "tumbelo: onbekende optie of argument \"--stil\"\nZie \"tumbelo --help\" voor "
+                   "de opties.\n";
+        QTest::addRow("vragen_zonder_map")
+                << QStringList {"--vragen"} << "werk" << zelfde << 2 << geen << geen
+                << "tumbelo: na \"--vragen\" hoort een map\nZie \"tumbelo --help\" voor de "
+                   "opties.\n";
+    }
+
+    void opdrachtregel()
+    {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, vragen);
+        QFETCH(QByteArray, eersteVraag2);
+        QFETCH(int, status);
+        QFETCH(QString, kop);
+        QFETCH(QString, uitvoer);
+        QFETCH(QString, fouten);
+
+        QTemporaryDir map;
+        const QHash<QString, QString> plaatsen {
+                {QStringLiteral("werk"), map.filePath(QStringLiteral("werk"))},
+                {QStringLiteral("set"), map.filePath(QStringLiteral("set"))},
+                {QStringLiteral("eigen"), map.filePath(QStringLiteral("thuis/tumbelo"))}};
+        QVERIFY(QDir().mkpath(plaatsen[QStringLiteral("werk")]));
+        if (!vragen.isEmpty()) {
+            const QString data = plaatsen[vragen] + QStringLiteral("/Data/");
+            QVERIFY(QDir().mkpath(data));
+            for (const char *naam : {"tumbelo1.txt", "tumbelo2.txt"})
+                QVERIFY(QFile::copy(QStringLiteral(TUMBELO_ASSETS_DIR "/Data/") + naam,
+                                    data + naam));
+            if (!eersteVraag2.isEmpty()) {
+                const QString pad = data + QStringLiteral("tumbelo2.txt");
+                QFile twee(pad);
+                QVERIFY(twee.open(QIODevice::ReadOnly));
+                QByteArray inhoud = twee.readAll();
+                twee.close();
+                inhoud.replace(0, inhoud.indexOf("\r\n"), eersteVraag2);
+                QFile::remove(pad);
+                schrijf(pad, inhoud);
+            }
+        }
+        argumenten.replaceInStrings(QStringLiteral("{set}"), plaatsen[QStringLiteral("set")]);
+        kop.replace(QStringLiteral("{map}"), map.path());
+        fouten.replace(QStringLiteral("{map}"), map.path());
+
+        QProcess programma;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        for (const char *weg : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            omgeving.remove(QLatin1String(weg));
+        // The user's own set is the row's, never the machine's.
+        omgeving.insert(QStringLiteral("XDG_DATA_HOME"), map.filePath(QStringLiteral("thuis")));
+        programma.setProcessEnvironment(omgeving);
+        programma.setWorkingDirectory(plaatsen[QStringLiteral("werk")]);
+        programma.start(QStringLiteral(TUMBELO_PROGRAM), argumenten);
+        QVERIFY(programma.waitForFinished(60000));
+        const QString out = QString::fromUtf8(programma.readAllStandardOutput());
+        const QString err = QString::fromUtf8(programma.readAllStandardError());
+        QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(out.contains(kop), qPrintable(out));
+        QVERIFY2(out.endsWith(uitvoer), qPrintable(out));
+        QCOMPARE(err, fouten);
+        QCOMPARE(programma.exitCode(), status);
+    }
+
+    // Each example line of the guide passes the check; only the 23 lines a file needs are missing.
+    void gidsVoorbeelden()
+    {
+        QFile gids(QStringLiteral(TUMBELO_SOURCE_DIR "/docs/eigen-vragen.md"));
+        QVERIFY(gids.open(QIODevice::ReadOnly));
+        const QStringList tekst = QString::fromUtf8(gids.readAll()).split(QLatin1Char('\n'));
+        const QRegularExpression kop(QStringLiteral("^<!-- voorbeeld: tumbelo([12])\\.txt -->$"));
+        int voorbeelden[3] = {};
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            const QRegularExpressionMatch m = kop.match(tekst.at(i));
+            if (!m.hasMatch())
+                continue;
+            const int oefening = m.captured(1).toInt();
+            QVERIFY2(tekst.value(i + 1).startsWith(QLatin1String("```")),
+                     qPrintable(tekst.value(i + 1)));
+            QStringList regels;
+            for (i += 2; i < tekst.size() && !tekst.at(i).startsWith(QLatin1String("```")); ++i)
+                regels << tekst.at(i);
+            QVERIFY(!regels.isEmpty());
+            const QList<Oefeningen::Probleem> problemen = Oefeningen::controleerRegels(
+                    oefening, QStringLiteral("voorbeeld"), regels,
+                    QStringLiteral(TUMBELO_ASSETS_DIR), App::keurAfbeelding);
+            QCOMPARE(problemen.size(), 1);
+            QCOMPARE(problemen.first().regel, regels.size() + 1);
+            voorbeelden[oefening] += int(regels.size());
+        }
+        QVERIFY(voorbeelden[1] > 0 && voorbeelden[2] > 0);
+    }
+
+private:
+    static QString in23(int oefening)
+    {
+        return QStringLiteral("tumbelo%1.txt: 23 vragen, in orde").arg(oefening);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstControleer)
+#include "tst_controleer.moc"
