@@ -1,10 +1,12 @@
 #include "VragenModel.h"
 
 #include "Miniaturen.h"
+#include "app/Controleer.h"
 #include "vragenmaker/logic/Set.h"
 #include "vragenmaker/logic/Vraag.h"
 
 #include <QBrush>
+#include <QFileInfo>
 #include <QPalette>
 
 namespace Vragenmaker {
@@ -75,8 +77,16 @@ void VragenModel::controleer()
         QStringList regels;
         for (qsizetype r = 0; r < bestand.aantal(); ++r)
             regels << bestand.tekst(r);
+        const Oefeningen::Beeldkeurder keurder = [this](const QString &pad) {
+            const QFileInfo info(pad);
+            Keuring &k = m_keuringen[info.absoluteFilePath()];
+            if (k.grootte != info.size() || k.gewijzigd != info.lastModified()) {
+                k = {info.size(), info.lastModified(), App::keurAfbeelding(pad)};
+            }
+            return k.uitslag;
+        };
         m_problemen = Vragenmaker::controleer(m_oefening, m_set->pad(m_oefening), regels,
-                                              m_set->afbeeldingsMappen());
+                                              m_set->map(), keurder);
     }
     // Every row's remarks may change: a rule can span lines.
     if (rowCount() > 0)
@@ -184,7 +194,7 @@ QVariant VragenModel::data(const QModelIndex &index, int role) const
         bool fout = false;
         for (const Probleem &p : hier) {
             teksten << p.tekst;
-            fout = fout || p.fout;
+            fout = fout || p.ernst == Probleem::Ernst::Fout;
         }
         if (role == Qt::DisplayRole)
             return teksten.join(QLatin1Char(' '));

@@ -3,6 +3,7 @@
 #include "vragenmaker/logic/Controle.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QHash>
 
 #include <optional>
@@ -69,6 +70,15 @@ private:
     // Looking a picture up takes several calls to the file system and every painted cell asks;
     // forgotten at every change, when an imported picture may have come.
     mutable QHash<QString, QString> m_paden;
+    // Judging a picture means decoding it: kept per file for as long as the file stays the same,
+    // so that typing a name does not decode every picture of the set again.
+    struct Keuring
+    {
+        qint64 grootte = -1;
+        QDateTime gewijzigd;
+        Oefeningen::Beeldkeuring uitslag;
+    };
+    QHash<QString, Keuring> m_keuringen;
 };
 
 } // namespace Vragenmaker

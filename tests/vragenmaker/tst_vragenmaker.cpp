@@ -272,19 +272,22 @@ private:
                 return k;
         return -1;
     }
-    // Reads line r as a series would, with the set as the program's folder.
+    // Reads line r as a series would when the child's program is started on the set: the file
+    // and its pictures found by the program's own lookup.
     template<typename Lezer>
     auto leesTerug(Lezer lezer, int oefening, int r)
     {
-        const QString programma = Toolkit::applicationFolder();
-        Toolkit::setApplicationFolder(setPad());
+        Mappen::setVragenMap(setPad());
         struct Terug
         {
-            QString programma;
-            ~Terug() { Toolkit::setApplicationFolder(programma); }
-        } terug {programma};
+            ~Terug() { Mappen::setVragenMap({}); }
+        } terug;
+        const Mappen::Vindplaats plaats = Mappen::zoekVragen(oefening);
+        [&] {
+            QCOMPARE(plaats.map, QDir(setPad()).absolutePath());
+        }();
         try {
-            return lezer(setPad(QStringLiteral("Data/tumbelo%1.txt").arg(oefening)), r);
+            return lezer(plaats.bestand, r);
         } catch (const Toolkit::Error &fout) {
             QTest::qFail(qPrintable(fout.logLine()), __FILE__, __LINE__);
             return decltype(lezer(QString(), r)) {};

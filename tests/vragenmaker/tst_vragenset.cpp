@@ -507,7 +507,8 @@ private Q_SLOTS:
         QCOMPARE(std::count(kort.antwoorden.begin(), kort.antwoorden.end(), QString()), 2);
     }
 
-    // Which problems stop a save: those that mean the right answer can never be picked.
+    // Which problems stop a save: those that mean the right answer can never be picked. Missing
+    // pictures and repeated lines are told too, but do not stop it.
     void onkiesbaar_data()
     {
         QTest::addColumn<int>("oefening");
@@ -519,7 +520,7 @@ private Q_SLOTS:
                 << 1 << QStringLiteral("a|kiwi|peer|kiwi|b|c") << false << QString();
         QTest::addRow("oefening_1_niet_tussen_de_vier")
                 << 1 << QStringLiteral("a|kiwi|peer|Kiwi|b|c") << true
-                << QStringLiteral("staat niet tussen de vier");
+                << QStringLiteral("staat niet precies zo bij de vier");
         QTest::addRow("oefening_1_spatie")
                 << 1 << QStringLiteral("a|kiwi|peer|kiwi |b|c") << true << QStringLiteral("spatie");
         QTest::addRow("te_weinig_velden")
@@ -541,22 +542,27 @@ private Q_SLOTS:
 
         QStringList regels(NodigeVragen, regel);
         const QList<Probleem> problemen = controleer(oefening, QStringLiteral("x"), regels, {});
-        QCOMPARE(problemen.size(), geblokkeerd ? NodigeVragen : 0);
-        for (const Probleem &p : problemen) {
-            QVERIFY(Vragenmaker::onkiesbaar(oefening, p));
+        QList<Probleem> blokkerend;
+        for (const Probleem &p : problemen)
+            if (Vragenmaker::onkiesbaar(oefening, p))
+                blokkerend << p;
+        QCOMPARE(blokkerend.size(), geblokkeerd ? NodigeVragen : 0);
+        for (const Probleem &p : blokkerend)
             QVERIFY2(p.tekst.contains(tekst), qPrintable(p.tekst));
-        }
     }
 
     void teWeinigVragen()
     {
+        // Too few lines concern the file, not a row, and never stop a save.
         const QStringList regels(21, QStringLiteral("kiwi|a|b|c|d|4"));
         const QList<Probleem> problemen = controleer(2, QStringLiteral("x"), regels, {});
-        QCOMPARE(problemen.size(), 1);
-        QCOMPARE(problemen[0].regel, 0);
-        QVERIFY2(problemen[0].tekst.contains(QStringLiteral("ontbreken nog 2 vragen")),
-                 qPrintable(problemen[0].tekst));
-        QVERIFY(!Vragenmaker::onkiesbaar(2, problemen[0]));
+        const auto heel = std::find_if(problemen.begin(), problemen.end(),
+                                       [](const Probleem &p) { return p.regel == 0; });
+        QVERIFY(heel != problemen.end());
+        QVERIFY2(heel->tekst.contains(QStringLiteral("22 tot en met 23 ontbreken")),
+                 qPrintable(heel->tekst));
+        for (const Probleem &p : problemen)
+            QVERIFY2(!Vragenmaker::onkiesbaar(2, p), qPrintable(p.tekst));
     }
 };
 

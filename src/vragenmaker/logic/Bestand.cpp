@@ -1,6 +1,7 @@
 #include "Bestand.h"
 
 #include "toolkit/core/Text.h"
+#include "toolkit/core/TextFile.h"
 
 #include <QHash>
 
@@ -11,27 +12,6 @@ namespace Vragenmaker {
 namespace {
 
 constexpr QByteArrayView bom("\xEF\xBB\xBF");
-// A series reads no further than this line, and judges the encoding by the lines up to it.
-constexpr int LaatsteRegel = 23;
-
-bool alleenAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Judged as the child's program judges it, by the lines a series can choose. When those are plain
-// ASCII the rest decides, so that accents past them show as they were written.
-Codering herken(QByteArrayView bytes, qsizetype kiesbaar)
-{
-    const QByteArrayView begin = bytes.first(kiesbaar);
-    if (Toolkit::readsAsUtf8(begin))
-        return Codering::Utf8;
-    if (alleenAscii(begin) && Toolkit::readsAsUtf8(bytes))
-        return Codering::Utf8;
-    return Codering::Windows1252;
-}
-
 // Control codes other than tab, line ends, form feed and the old end-of-file mark.
 bool isBinair(QByteArrayView bytes)
 {
@@ -113,7 +93,6 @@ Bestand Bestand::uitBytes(QByteArrayView bytes)
 
     b.m_bom = bytes.startsWith(bom);
     QByteArrayView rest = b.m_bom ? bytes.sliced(bom.size()) : bytes;
-    qsizetype kiesbaar = bytes.size();
     struct Stuk
     {
         QByteArrayView ruw, einde;
@@ -129,10 +108,12 @@ Bestand Bestand::uitBytes(QByteArrayView bytes)
             if (cr)
                 stuk.ruw.chop(1);
             stuk.einde = cr ? QByteArrayView("\r\n") : QByteArrayView("\n");
+        } else if (stuk.ruw.endsWith('\r')) {
+            // A last line ending in a lone CR: the reader does not count the CR as text.
+            stuk.ruw.chop(1);
+            stuk.einde = QByteArrayView("\r");
         }
         stukken.append(stuk);
-        if (stukken.size() == LaatsteRegel)
-            kiesbaar = bytes.size() - rest.size();
         if (stukken.size() > MeesteRegels) {
             b.m_gelezen = false;
             b.m_schade = QStringLiteral("Dit bestand heeft meer dan %1 regels; een vragenbestand "
@@ -142,7 +123,10 @@ Bestand Bestand::uitBytes(QByteArrayView bytes)
         }
     }
 
-    b.m_codering = herken(bytes, kiesbaar);
+    // Judged by the child's program's own reader, so both take the same letters from the bytes.
+    b.m_codering = Toolkit::decodeText(bytes).encoding == Toolkit::Encoding::Utf8
+                           ? Codering::Utf8
+                           : Codering::Windows1252;
     if (!stukken.isEmpty() && !stukken.constFirst().einde.isEmpty())
         b.m_regeleinde = stukken.constFirst().einde.toByteArray();
     b.m_slotEinde = stukken.isEmpty() || !stukken.constLast().einde.isEmpty();
@@ -238,7 +222,8 @@ QByteArray Bestand::bytes() const
         uit += regel.bewaard && zelfde ? regel.ruw : naar(codering, tekst(i));
         const bool laatste = i == m_regels.size() - 1;
         if (!laatste || m_slotEinde)
-            uit += regel.einde.isEmpty() ? m_regeleinde : regel.einde;
+            uit += regel.einde.isEmpty() || (regel.einde == "\r" && !laatste) ? m_regeleinde
+                                                                              : regel.einde;
     }
     return uit;
 }

@@ -1,26 +1,24 @@
 #pragma once
 
+#include "exercises/logic/Vragencontrole.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // What the editor takes from the child's program: how its question lines are checked, and the
-// command that plays a set. Both live here, behind these few declarations, so that the editor
-// follows the program when either changes.
+// command that plays a set.
 namespace Vragenmaker {
 
-struct Probleem
-{
-    int regel = 0; // 1-based; 0 for the file as a whole
-    int veld = -1; // field index; -1 for the line as a whole
-    bool fout = true; // an error, else a notice
-    QString tekst; // plain Dutch
-};
+using Probleem = Oefeningen::Probleem;
 
-// The lines of question file `bestand` of exercise `oefening` (1 or 2), as text, checked as a
-// series reads them; pictures may come from below `afbeeldingsMappen`, first one first.
+// The rows of question file `bestand` of exercise `oefening` (1 or 2), as text, checked by the
+// child's program's own check, pictures looked up as for a file of set `map`: below the set, then
+// below the application folder. The texts start with a capital, to stand on their own on a row;
+// a file with too few lines is told by the window itself, so that problem concerns the file as a
+// whole (line 0) rather than a row that does not exist.
 QList<Probleem> controleer(int oefening, const QString &bestand, const QStringList &regels,
-                           const QStringList &afbeeldingsMappen);
+                           const QString &map, const Oefeningen::Beeldkeurder &keurder = {});
 
 // A problem that means the right answer of its question could never be picked: such a file is
 // not saved.

@@ -2,6 +2,7 @@
 
 #include "Opslag.h"
 
+#include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 
 #include <QDir>
@@ -95,25 +96,20 @@ bool Set::slaOp(int oefening, QString *fout)
 
 QStringList Set::afbeeldingsMappen() const
 {
-    return {m_map, Toolkit::applicationFolder()};
+    return Mappen::afbeeldingMappen(m_map);
 }
 
 QString Set::zoekAfbeelding(const QString &veld) const
 {
-    QString relatief = veld;
-    relatief.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    static const QRegularExpression schijf(QStringLiteral("^[A-Za-z]:"));
-    if (relatief.trimmed().isEmpty() || relatief.startsWith(QStringLiteral("//"))
-        || schijf.match(relatief).hasMatch()
-        || relatief.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+    if (veld.trimmed().isEmpty())
         return {};
-    for (const QString &map : afbeeldingsMappen()) {
-        const QString pad = Toolkit::findPath(map, relatief);
-        // A link may point elsewhere: what counts is where the file really is.
-        if (QFileInfo(pad).isFile() && ligtIn(pad, map) && echt(pad) != echt(map))
-            return pad;
+    try {
+        // The child's program's own lookup, so the editor shows what a series will show.
+        const QString gevonden = Mappen::vraagAfbeelding(veld, m_map, pad(1), 0);
+        return QFileInfo(gevonden).isFile() ? gevonden : QString();
+    } catch (const Toolkit::Error &) {
+        return {};
     }
-    return {};
 }
 
 QString Set::veldVoor(const QString &pad) const
