@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     libgl-dev libsdl2-dev libfluidsynth-dev)
-run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont)
+# espeak-ng reads the words aloud; the tests speak through it too.
+run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont espeak-ng)
 # Tests: an X server, a window manager and the accessibility bus for the end-to-end run, the
 # screenshot tool and the benchmark scripts; clang's sanitizers and libFuzzer; clang-format; the
 # desktop file and AppStream validators.

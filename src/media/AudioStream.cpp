@@ -155,15 +155,17 @@ void AudioStream::fill(float *out, int frames)
     std::lock_guard lock(m_effectLock);
     Effect *effect = m_effect;
     const qint64 start = m_framesOut.load();
-    if (effect || m_musicGain != 1.0f) {
+    if (effect || m_voiceCount > 0 || m_musicGain != 1.0f) {
         for (int i = 0; i < frames; ++i) {
             const bool sounding = effect && effect->position < effect->length;
-            const float target = sounding ? DuckLevel : 1.0f;
+            float voice = 0.0f;
+            const bool speaking = nextVoiceSample(start + i, voice);
+            const float target = sounding || speaking ? DuckLevel : 1.0f;
             m_musicGain += (target - m_musicGain) * (target < m_musicGain ? m_fall : m_rise);
-            if (!sounding && 1.0f - m_musicGain < 1e-4f)
+            if (target == 1.0f && 1.0f - m_musicGain < 1e-4f)
                 m_musicGain = 1.0f;
-            float left = out[2 * i] * m_musicGain;
-            float right = out[2 * i + 1] * m_musicGain;
+            float left = out[2 * i] * m_musicGain + voice;
+            float right = out[2 * i + 1] * m_musicGain + voice;
             if (sounding) {
                 if (effect->position == 0) {
                     m_effectFrame = start + i;
@@ -187,6 +189,58 @@ void AudioStream::fill(float *out, int frames)
     }
     ++m_buffers;
     m_framesOut = start + frames;
+}
+
+bool AudioStream::nextVoiceSample(qint64 frame, float &sample)
+{
+    while (m_voiceCount > 0) {
+        VoiceSlot &slot = m_voices[size_t(m_voiceHead)];
+        if (slot.position < slot.frames->size()) {
+            if (slot.position == 0) {
+                m_voiceFrame = frame;
+                m_voiceTime = Clock::now();
+            }
+            sample = (*slot.frames)[slot.position++];
+            return true;
+        }
+        // Heard: the buffer stays in its slot, so that nothing is freed on the audio thread.
+        m_voiceHead = (m_voiceHead + 1) % VoiceQueue;
+        --m_voiceCount;
+    }
+    return false;
+}
+
+void AudioStream::collectSpentVoices(std::vector<Voice> &spent)
+{
+    for (int k = m_voiceCount; k < VoiceQueue; ++k) {
+        VoiceSlot &slot = m_voices[size_t((m_voiceHead + k) % VoiceQueue)];
+        if (slot.frames)
+            spent.push_back(std::move(slot.frames));
+        slot = {};
+    }
+}
+
+void AudioStream::queueVoice(Voice mono)
+{
+    if (!mono || mono->empty() || !m_device)
+        return;
+    std::vector<Voice> spent; // freed after the lock is let go
+    spent.reserve(VoiceQueue);
+    std::lock_guard lock(m_effectLock);
+    collectSpentVoices(spent);
+    if (m_voiceCount == VoiceQueue)
+        return;
+    m_voices[size_t((m_voiceHead + m_voiceCount) % VoiceQueue)] = {std::move(mono), 0};
+    ++m_voiceCount;
+}
+
+void AudioStream::stopVoice()
+{
+    std::vector<Voice> spent;
+    spent.reserve(VoiceQueue);
+    std::lock_guard lock(m_effectLock);
+    m_voiceCount = 0;
+    collectSpentVoices(spent);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -55,6 +56,20 @@ public:
     // waits; it handles no events meanwhile.
     void playEffect(const std::vector<float> &stereo);
 
+    // The voice: speech, mono frames at SampleRate, mixed beside the effects, the music turned down
+    // while it sounds as for an effect. Unlike an effect it is never waited for; the frames are
+    // shared, so that a cached utterance is played without a copy.
+    using Voice = std::shared_ptr<const std::vector<float>>;
+    // Utterances waiting their turn, the sounding one included; one more is dropped.
+    static constexpr int VoiceQueue = 8;
+    // Plays `mono` once the voices queued before it have sounded; at once when none sound.
+    void queueVoice(Voice mono);
+    // Silences the voice at once and drops whatever was queued.
+    void stopVoice();
+    // Where and when the callback handed on the first sample of the latest utterance.
+    qint64 lastVoiceFrame() const { return m_voiceFrame.load(); }
+    Clock::time_point lastVoiceTime() const { return m_voiceTime.load(); }
+
     // The SDL driver that carries the stream ("pulseaudio", "alsa", "dummy", "disk", ...).
     QString driver() const { return m_driver; }
     // Frames handed to the device since it was opened.
@@ -77,12 +92,23 @@ private:
         bool heard = false;
     };
 
+    struct VoiceSlot
+    {
+        Voice frames;
+        size_t position = 0;
+    };
+
     AudioStream();
     ~AudioStream();
 
     bool openDevice();
     static void callback(void *self, unsigned char *stream, int bytes);
     void fill(float *out, int frames);
+    // The next voice sample, 0 when none sounds; moves on to the next utterance of the queue.
+    bool nextVoiceSample(qint64 frame, float &sample);
+    // Takes the buffers of the utterances already heard out of their slots, to be freed outside
+    // the lock and off the audio thread.
+    void collectSpentVoices(std::vector<Voice> &spent);
 
     std::unique_ptr<Synth> m_synth;
     unsigned m_device = 0;
@@ -96,10 +122,17 @@ private:
     float m_rise;
     qint64 m_buffers = 0;
     std::chrono::milliseconds m_stallMargin {2000};
+    // A ring: the sounding utterance at m_voiceHead, m_voiceCount in all. Slots behind it keep
+    // their spent buffers until the GUI thread collects them.
+    std::array<VoiceSlot, VoiceQueue> m_voices;
+    int m_voiceHead = 0;
+    int m_voiceCount = 0;
 
     std::atomic<qint64> m_framesOut {0};
     std::atomic<qint64> m_effectFrame {-1};
     std::atomic<Clock::time_point> m_effectTime {};
+    std::atomic<qint64> m_voiceFrame {-1};
+    std::atomic<Clock::time_point> m_voiceTime {};
 };
 
 } // namespace Media

@@ -51,6 +51,15 @@ for need in libqt6widgets6 libsdl2 libfluidsynth qt6-qpa-plugins fonts-liberatio
     *) fail "Depends lacks $need: $depends" ;;
     esac
 done
+# Speech is welcome, not needed.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+case "$recommends" in
+*espeak-ng*) ;;
+*) fail "Recommends lacks espeak-ng: $recommends" ;;
+esac
+case "$depends" in
+*espeak*) fail "Depends holds espeak-ng, which the program can do without: $depends" ;;
+esac
 
 # The menu starts the program in its data folder, the folder the program reads its pictures from.
 dpkg-deb --extract "$deb" "$work/root"

@@ -1,0 +1,472 @@
+#include "Voorlezen.h"
+
+#include "toolkit/Timer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace Media {
+
+namespace {
+
+Voorlezen *&current()
+{
+    static Voorlezen *reader = nullptr;
+    return reader;
+}
+
+QString &programSetting()
+{
+    static QString program;
+    return program;
+}
+
+const QString defaultProgram = QStringLiteral("espeak-ng");
+
+// -b 1: the text comes as UTF-8; --stdin: all of it at once, not line by line. No -m: markup is
+// read out as its characters, never obeyed.
+QStringList speakArguments(const QString &voice)
+{
+    return {QStringLiteral("-v"),      voice,
+            QStringLiteral("-b"),      QStringLiteral("1"),
+            QStringLiteral("--stdin"), QStringLiteral("--stdout")};
+}
+const QStringList voiceArguments = {QStringLiteral("--voices=nl")};
+
+// The list of voices holds a line per voice: priority, language, age/gender, name, file. A
+// voice for an MBROLA synthesiser (file mb/...) needs that synthesiser besides. Named by its file
+// the voice is found without a search through every voice there is, a third of the time it takes
+// to speak a name.
+QString dutchVoice(const QByteArray &list)
+{
+    for (const QByteArray &line : list.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || fields[1] != "nl"
+            || std::any_of(fields.begin(), fields.end(),
+                           [](const QByteArray &f) { return f.startsWith("mb/"); }))
+            continue;
+        // A name may hold spaces: the file is the field with a folder in it.
+        const auto file = std::find_if(fields.begin() + 4, fields.end(),
+                                       [](const QByteArray &f) { return f.contains('/'); });
+        return file == fields.end() ? QStringLiteral("nl") : QString::fromUtf8(*file);
+    }
+    return {};
+}
+
+bool blank(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control: // 0x01 starts one of the synthesiser's embedded commands
+    case QChar::Other_Format: // skipped by the synthesiser, so "[" U+00AD "[" reads as "[["
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Voorlezen &Voorlezen::instance()
+{
+    if (!current()) {
+        current() = new Voorlezen(programSetting());
+        static const bool endsWithTheApplication = (qAddPostRoutine([] {
+                                                        delete current();
+                                                        current() = nullptr;
+                                                    }),
+                                                    true);
+        Q_UNUSED(endsWithTheApplication);
+    }
+    return *current();
+}
+
+Voorlezen::Voorlezen(const QString &program)
+{
+    checkAvailability(program);
+}
+
+Voorlezen::~Voorlezen()
+{
+    endJobs();
+}
+
+void Voorlezen::endJobs()
+{
+    // Killed, a process is gone at once: reaping it holds nothing up.
+    for (Job &job : m_jobs) {
+        job.process->disconnect(this);
+        job.limit->disconnect(this);
+        job.process->kill();
+        job.process->waitForFinished(1000);
+        delete job.process;
+        delete job.limit;
+    }
+    m_jobs.clear();
+}
+
+void Voorlezen::setProgramForTests(const QString &program)
+{
+    programSetting() = program;
+    Voorlezen *reader = current();
+    if (!reader)
+        return;
+    reader->zwijg();
+    reader->endJobs();
+    reader->m_waiting.clear();
+    reader->m_cache.clear();
+    reader->m_failures.clear();
+    reader->m_aan = true;
+    reader->checkAvailability(program);
+    Q_EMIT reader->gewijzigd();
+}
+
+void Voorlezen::checkAvailability(const QString &wanted)
+{
+    m_beschikbaar = true;
+    m_voice = QStringLiteral("nl");
+    const QString program = wanted.isEmpty() ? defaultProgram : wanted;
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo file(program);
+        m_program = file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+    } else {
+        m_program = QStandardPaths::findExecutable(program);
+    }
+    if (m_program.isEmpty()) {
+        becomeUnavailable("espeak-ng is niet gevonden");
+        return;
+    }
+    // The answer comes later; until then requests go ahead, and fail quietly if it is no.
+    start(QString(), voiceArguments, {});
+}
+
+void Voorlezen::becomeUnavailable(const char *why)
+{
+    if (!m_beschikbaar)
+        return;
+    const bool wasOn = aan();
+    m_beschikbaar = false;
+    std::fprintf(stderr, "tumbelo: %s; er wordt niet voorgelezen\n", why);
+    std::fflush(stderr);
+    zwijg();
+    m_waiting.clear();
+    if (wasOn)
+        Q_EMIT gewijzigd();
+}
+
+void Voorlezen::zetAan(bool aan)
+{
+    if (m_aan == aan)
+        return;
+    const bool before = this->aan();
+    m_aan = aan;
+    if (!aan) {
+        zwijg();
+        m_waiting.clear();
+    }
+    if (this->aan() != before)
+        Q_EMIT gewijzigd();
+}
+
+void Voorlezen::bereidVoor(const QStringList &texts)
+{
+    if (!aan())
+        return;
+    // What was prepared for an earlier question is no longer wanted, unless it is to be spoken.
+    m_waiting.removeIf([this](const QString &text) {
+        return std::none_of(m_spoken.begin(), m_spoken.end(),
+                            [&](const Request &r) { return r.text == text; });
+    });
+    for (const QString &text : texts) {
+        const QString safe = veiligeTekst(text);
+        if (!safe.isEmpty())
+            synthesise(safe, false);
+    }
+}
+
+void Voorlezen::zeg(const QString &text)
+{
+    request(text, true);
+}
+
+void Voorlezen::zegNa(const QString &text)
+{
+    request(text, false);
+}
+
+void Voorlezen::zwijg()
+{
+    m_spoken.clear();
+    if (AudioStream::isOpen())
+        AudioStream::instance().stopVoice();
+}
+
+void Voorlezen::request(const QString &text, bool cutOff)
+{
+    if (!aan())
+        return;
+    const QString safe = veiligeTekst(text);
+    if (safe.isEmpty())
+        return;
+    Q_EMIT gevraagd(text);
+    if (cutOff)
+        zwijg();
+    Request wanted;
+    wanted.text = safe;
+    if (const Sound *sound = m_cache.object(safe)) {
+        wanted.sound = sound->frames;
+        wanted.ready = true;
+    } else if (silent(safe)) {
+        wanted.ready = true;
+    } else {
+        synthesise(safe, true);
+    }
+    m_spoken.push_back(std::move(wanted));
+    handOn();
+}
+
+bool Voorlezen::silent(const QString &text) const
+{
+    return m_failures.value(text) >= Tries;
+}
+
+bool Voorlezen::known(const QString &text) const
+{
+    return m_cache.contains(text) || silent(text)
+           || std::any_of(m_jobs.begin(), m_jobs.end(),
+                          [&](const Job &job) { return !job.done && job.text == text; });
+}
+
+void Voorlezen::synthesise(const QString &text, bool urgent)
+{
+    if (urgent) {
+        // Asked for now: no waiting behind texts synthesised ahead.
+        m_waiting.removeAll(text);
+        if (!known(text))
+            start(text, speakArguments(m_voice), text.toUtf8());
+        return;
+    }
+    if (!known(text) && !m_waiting.contains(text))
+        m_waiting.append(text);
+    startWaiting();
+}
+
+void Voorlezen::startWaiting()
+{
+    while (!m_waiting.isEmpty() && std::count_if(m_jobs.begin(), m_jobs.end(), [](const Job &j) {
+                                       return !j.done;
+                                   }) < Processes) {
+        const QString text = m_waiting.takeFirst();
+        if (!known(text))
+            start(text, speakArguments(m_voice), text.toUtf8());
+    }
+}
+
+void Voorlezen::start(const QString &text, const QStringList &arguments, const QByteArray &input)
+{
+    m_jobs.emplace_back();
+    Job *job = &m_jobs.back();
+    job->text = text;
+    job->process = new QProcess(this);
+    job->process->setProgram(m_program);
+    job->process->setArguments(arguments);
+    // Its complaints are its own; the program says in one line what it means for the child.
+    job->process->setStandardErrorFile(QProcess::nullDevice());
+    job->limit = new Toolkit::Timer(this, TimeLimitMs, true);
+    job->limit->setObjectName(QStringLiteral("tmrSpraak"));
+
+    connect(job->limit, &Toolkit::Timer::tick, this, [job] {
+        job->limit->setEnabled(false);
+        job->timedOut = true;
+        job->process->kill();
+    });
+    connect(job->process, &QProcess::readyReadStandardOutput, this, [job] {
+        job->output += job->process->readAllStandardOutput();
+        if (job->output.size() > MostOutputBytes) {
+            job->output.truncate(MostOutputBytes);
+            job->process->kill(); // what came is kept
+        }
+    });
+    connect(job->process, &QProcess::finished, this, [this, job] { finished(job); });
+    connect(job->process, &QProcess::errorOccurred, this, [this, job](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            finished(job);
+    });
+    // A process that cannot be started is done with before start() returns: `job` is gone then.
+    QProcess *process = job->process;
+    process->start();
+    if (process->state() != QProcess::NotRunning) {
+        process->write(input);
+        process->closeWriteChannel();
+    }
+}
+
+void Voorlezen::finished(Job *job)
+{
+    if (job->done)
+        return;
+    job->done = true;
+    job->process->disconnect(this);
+    job->limit->disconnect(this);
+    job->output += job->process->readAllStandardOutput();
+    job->output.truncate(MostOutputBytes);
+    const bool cleanExit = job->process->exitStatus() == QProcess::NormalExit
+                           && job->process->exitCode() == 0
+                           && job->process->error() != QProcess::FailedToStart;
+    const bool cutShort = job->output.size() >= MostOutputBytes;
+    const bool usable = !job->timedOut && (cleanExit || cutShort);
+    job->process->deleteLater();
+    job->limit->deleteLater();
+    const QString text = job->text;
+    const QByteArray output = std::move(job->output);
+    m_jobs.remove_if([job](const Job &j) { return &j == job; });
+
+    if (text.isEmpty()) {
+        const QString voice = usable ? dutchVoice(output) : QString();
+        if (voice.isEmpty())
+            becomeUnavailable("espeak-ng heeft geen Nederlandse stem (-v nl)");
+        else
+            m_voice = voice;
+        startWaiting();
+        return;
+    }
+
+    std::vector<float> frames = usable ? leesSpraak(output) : std::vector<float>();
+    AudioStream::Voice sound;
+    if (frames.empty()) {
+        // A slow moment may end one try; a text that fails again stays silent for the rest of the
+        // run, so that it does not cost a process and a time limit each time it is asked for.
+        if (m_failures.size() > 256)
+            m_failures.clear();
+        ++m_failures[text];
+        Q_EMIT stilGebleven(text);
+    } else {
+        sound = std::make_shared<const std::vector<float>>(std::move(frames));
+        const qsizetype kb = qsizetype(sound->size() * sizeof(float) / 1024) + 1;
+        // Too long for the cache: it is spoken all the same.
+        m_cache.insert(text, new Sound {sound}, kb);
+    }
+    for (Request &r : m_spoken) {
+        if (r.text == text && !r.ready) {
+            r.sound = sound;
+            r.ready = true;
+        }
+    }
+    handOn();
+    startWaiting();
+}
+
+void Voorlezen::handOn()
+{
+    while (!m_spoken.empty() && m_spoken.front().ready) {
+        const Request next = std::move(m_spoken.front());
+        m_spoken.pop_front();
+        if (next.sound) {
+            AudioStream::instance().queueVoice(next.sound);
+            Q_EMIT klinkt(next.text);
+        }
+    }
+}
+
+QString Voorlezen::veiligeTekst(const QString &text)
+{
+    std::u32string out;
+    out.reserve(size_t(std::min<qsizetype>(text.size(), LongestText)) + 2);
+    const auto put = [&out](char32_t c) {
+        if (c != U' ' || (!out.empty() && out.back() != U' '))
+            out += c;
+    };
+    for (const char32_t c : text.toUcs4()) {
+        if (out.size() >= size_t(LongestText))
+            break;
+        if (blank(c)) {
+            put(U' ');
+        } else if (c == U'[') {
+            // The synthesiser reads "[[" as the start of phoneme input; a space after every
+            // opening and before every closing bracket leaves it no pair.
+            put(c);
+            put(U' ');
+        } else if (c == U']') {
+            put(U' ');
+            put(c);
+        } else {
+            put(c);
+        }
+    }
+    if (out.size() > size_t(LongestText))
+        out.resize(size_t(LongestText));
+    while (!out.empty() && out.back() == U' ')
+        out.pop_back();
+    return QString::fromUcs4(out.data(), qsizetype(out.size()));
+}
+
+std::vector<float> Voorlezen::leesSpraak(const QByteArray &wav)
+{
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+        return {};
+    const auto le16 = [&wav](qsizetype at) {
+        return qFromLittleEndian<quint16>(wav.data() + at);
+    };
+    const auto le32 = [&wav](qsizetype at) {
+        return qFromLittleEndian<quint32>(wav.data() + at);
+    };
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    qsizetype data = -1;
+    quint64 dataBytes = 0;
+    // The RIFF size says nothing: the writer did not know the length. Chunks are walked only as
+    // far as the bytes go.
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const quint64 length = le32(at + 4);
+        const qsizetype body = at + 8;
+        const quint64 room = quint64(wav.size() - body);
+        if (wav.mid(at, 4) == "fmt " && length >= 16 && room >= 16) {
+            format = le16(body);
+            channels = le16(body + 2);
+            rate = int(std::min<quint32>(le32(body + 4), 1'000'000));
+            bits = le16(body + 14);
+        } else if (wav.mid(at, 4) == "data") {
+            data = body;
+            dataBytes = std::min(length, room);
+            break;
+        }
+        if (length + (length & 1) >= room)
+            break;
+        at = body + qsizetype(length + (length & 1));
+    }
+    if (data < 0 || format != 1 || bits != 16 || channels < 1 || channels > 2 || rate < 4000
+        || rate > 192000)
+        return {};
+    const quint64 frameBytes = quint64(2 * channels);
+    dataBytes = std::min(dataBytes, quint64(rate) * LongestSpeechSeconds * frameBytes);
+    dataBytes -= dataBytes % frameBytes;
+    if (dataBytes == 0)
+        return {};
+
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, AUDIO_S16LSB, Uint8(channels), rate, AUDIO_F32SYS, 1,
+                          AudioStream::SampleRate)
+        < 0)
+        return {};
+    convert.len = int(dataBytes);
+    std::vector<Uint8> work(size_t(convert.len) * size_t(std::max(convert.len_mult, 1)));
+    std::copy_n(wav.constData() + data, convert.len, work.begin());
+    convert.buf = work.data();
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0)
+        return {};
+    const auto *frames = reinterpret_cast<const float *>(work.data());
+    return std::vector<float>(frames, frames + size_t(convert.len_cvt) / sizeof(float));
+}
+
+} // namespace Media

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "AudioStream.h"
+
+#include <QByteArray>
+#include <QCache>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <list>
+#include <vector>
+
+class QProcess;
+
+namespace Toolkit {
+class Timer;
+}
+
+namespace Media {
+
+// Reads the program's words aloud in Dutch, for children who cannot read yet. Each text is
+// synthesised by a separate espeak-ng process (text on its standard input, a WAV on its standard
+// output), so that a fault in the synthesiser cannot take the program down; the sound goes
+// through the one audio stream as its voice, and the music gives way to it.
+//
+// One per run, on the GUI thread, which it never holds: processes report back through signals.
+// The switch belongs to the whole run and starts on; nothing of it is written anywhere.
+class Voorlezen : public QObject
+{
+    Q_OBJECT
+public:
+    // What the synthesiser gets of a text at most, in characters.
+    static constexpr int LongestText = 200;
+    // A process that has not finished by then is ended, and its text stays silent.
+    static constexpr int TimeLimitMs = 2000;
+    // A text whose synthesis failed this often is not tried again in this run.
+    static constexpr int Tries = 2;
+    // Synthesised ahead side by side; the machine may have no more cores than this.
+    static constexpr int Processes = 2;
+    // Kept synthesised, in kB of sound: about 12 s of speech, a question's names and the end text
+    // with room to spare.
+    static constexpr int CacheKb = 2048;
+    // What is kept of one utterance, and of one process's output.
+    static constexpr int LongestSpeechSeconds = 20;
+    static constexpr int MostOutputBytes = 2 * 1024 * 1024;
+
+    // The run's reader, made on the first call; it checks once whether the program and its Dutch
+    // voice are there.
+    static Voorlezen &instance();
+
+    // The switch as a check box shows it: on, unless switched off or speech is not available.
+    bool aan() const { return m_aan && m_beschikbaar; }
+    // Switching off silences what sounds and drops what waits.
+    void zetAan(bool aan);
+    // False when espeak-ng or its Dutch voice is missing: then nothing is ever spoken.
+    bool beschikbaar() const { return m_beschikbaar; }
+
+    // While aan() is false the next three do nothing.
+    //
+    // Synthesises texts that may be spoken soon, so that speaking them starts at once. Replaces
+    // whatever earlier requests of this kind still wait.
+    void bereidVoor(const QStringList &texts);
+    // Speaks `text` now: cuts off what sounds and drops what waits.
+    void zeg(const QString &text);
+    // Speaks `text` after what sounds or waits to be spoken, without cutting it off.
+    void zegNa(const QString &text);
+    // Silences what sounds and drops what waits.
+    void zwijg();
+
+    // The text as it goes to the synthesiser: plain text, control and format characters blanked
+    // (the synthesiser reads some as commands, or skips them), brackets kept apart so that no
+    // text is read as phoneme input, cut at LongestText. Empty when nothing is left to say.
+    static QString veiligeTekst(const QString &text);
+    // The WAV the synthesiser writes to standard output, as mono frames at the stream's rate.
+    // Its sizes are those of a stream of unknown length, so the data is what was received,
+    // at most LongestSpeechSeconds. Empty when it is no 16-bit PCM WAV.
+    static std::vector<float> leesSpraak(const QByteArray &wav);
+
+    // Tests: starts anew with another program (empty: espeak-ng from the PATH), as a fresh run
+    // would: switched on, nothing cached or waiting, availability checked again.
+    static void setProgramForTests(const QString &program);
+    // The program's path as found; empty when it was not found.
+    QString program() const { return m_program; }
+
+Q_SIGNALS:
+    // aan() or beschikbaar() changed: every screen's check box reads them again.
+    void gewijzigd();
+    // zeg or zegNa asked for `text`, as given, while speech was on.
+    void gevraagd(const QString &text);
+    // A text's sound went to the stream: it sounds as soon as what was queued before it has. The
+    // text as the synthesiser read it (veiligeTekst).
+    void klinkt(const QString &text);
+    // A text that will not be heard, as the synthesiser read it: its process failed, hung or gave
+    // no sound. After Tries such failures it is not tried again in this run.
+    void stilGebleven(const QString &text);
+
+private:
+    struct Job
+    {
+        QString text; // empty for the availability check
+        QProcess *process = nullptr;
+        Toolkit::Timer *limit = nullptr;
+        QByteArray output;
+        bool timedOut = false;
+        bool done = false;
+    };
+    struct Request
+    {
+        QString text;
+        AudioStream::Voice sound;
+        bool ready = false;
+    };
+    struct Sound
+    {
+        AudioStream::Voice frames;
+    };
+
+    explicit Voorlezen(const QString &program);
+    ~Voorlezen() override;
+
+    void endJobs();
+    void checkAvailability(const QString &program);
+    void becomeUnavailable(const char *why);
+    void request(const QString &text, bool cutOff);
+    void synthesise(const QString &text, bool urgent);
+    void startWaiting();
+    void start(const QString &text, const QStringList &arguments, const QByteArray &input);
+    void finished(Job *job);
+    void deliver(const QString &text, const AudioStream::Voice &sound);
+    void handOn();
+    bool silent(const QString &text) const;
+    bool known(const QString &text) const;
+
+    QString m_program;
+    QString m_voice; // "nl", or the file of that voice once the check has named it
+    bool m_aan = true;
+    bool m_beschikbaar = true;
+
+    QCache<QString, Sound> m_cache {CacheKb};
+    QHash<QString, int> m_failures; // failed syntheses by text
+    std::list<Job> m_jobs;
+    QStringList m_waiting; // to synthesise, most urgent first
+    std::deque<Request> m_spoken; // to hand to the stream, in order
+};
+
+} // namespace Media
