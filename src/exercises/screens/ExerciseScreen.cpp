@@ -8,6 +8,7 @@
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
 #include "media/Geluid.h"
+#include "media/Voorlezen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -21,10 +22,12 @@
 #include <QCache>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
 
 using Algemeen::AntwoordToegelaten;
+using Media::Voorlezen;
 using Toolkit::arial;
 using Toolkit::Style;
 
@@ -69,6 +72,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     lblTijd2 = place<Toolkit::Label>(QStringLiteral("lblTijd2"), {2760, 6960, 2415, 495},
                                      Style(navy).setText(QStringLiteral("seconden over")));
     tmrTijd = addTimer(QStringLiteral("tmrTijd"), 1000, false);
+    tmrWijzen = addTimer(QStringLiteral("tmrWijzen"), 400, false);
 
     fraOgen = place<QWidget>(QStringLiteral("fraOgen"), ogen, Style().face(224, 224, 224));
     this->ogen = new Eyes(*this, fraOgen);
@@ -91,6 +95,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
+    connect(tmrWijzen, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrWijzen_Timer);
     connect(instellingen, &SettingsPanel::timeLimitClicked, this, &ExerciseScreen::TijdTonen);
     connect(instellingen, &SettingsPanel::closeClicked, this, &ExerciseScreen::cmdInstellen_Click);
     connect(strip, &ToolStrip::settingsClicked, this, &ExerciseScreen::imgInstellen_Click);
@@ -211,6 +216,11 @@ void ExerciseScreen::NieuweVraag()
     LeesVraag();
 
     AntwoordToegelaten = true;
+    Voorlezen::instance().bereidVoor(teLezen());
+    vraagGesteld();
+    // A pointer left resting on an answer points at the new one there.
+    if (m_gewezen >= 0)
+        tmrWijzen->setEnabled(true);
 }
 
 void ExerciseScreen::ControleerAntwoord()
@@ -237,6 +247,9 @@ void ExerciseScreen::tmrTijd_Timer()
 void ExerciseScreen::vraagAfgelopen(Afloop afloop)
 {
     AntwoordToegelaten = false;
+    tmrWijzen->setEnabled(false);
+    // No name pointed at sounds over the right/wrong sound.
+    Voorlezen::instance().zwijg();
     feedbackGuard->answered();
     const bool goed = afloop == Afloop::Goed;
     if (afloop == Afloop::TijdOm)
@@ -259,6 +272,7 @@ void ExerciseScreen::vraagAfgelopen(Afloop afloop)
     toonOplossing();
     for (Toolkit::Picture *antwoord : imgAntwoord)
         antwoord->setEnabled(false);
+    Voorlezen::instance().zeg(juisteNaam());
     VolgendeOfEinde();
 }
 
@@ -271,10 +285,57 @@ void ExerciseScreen::VolgendeOfEinde()
         return;
     }
     const QString tekst = Oefeningen::eindTekst(txtAantalOef, lblScore->text(), PuntTekst);
+    // The box's last two sentences, the points and the question, after the last right name.
+    const QStringList zinnen = tekst.split(QStringLiteral("\n\n"));
+    for (const QString &zin : zinnen.mid(zinnen.size() - 2))
+        Voorlezen::instance().zegNa(zin);
     if (Toolkit::askYesNo(this, tekst, QStringLiteral("EINDE !")))
         Load();
     else
         leave();
+}
+
+void ExerciseScreen::wijsbaar(QWidget *control, int i)
+{
+    m_wijsbaar.emplace_back(control, i);
+    control->installEventFilter(this);
+}
+
+bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        for (const auto &[control, i] : m_wijsbaar) {
+            if (control != watched)
+                continue;
+            if (event->type() == QEvent::Leave) {
+                // From a button onto its own name is no new answer: decided once the pointer
+                // has entered what it moved to.
+                QMetaObject::invokeMethod(this, &ExerciseScreen::wijzenNagaan,
+                                          Qt::QueuedConnection);
+            } else if (i != m_gewezen) {
+                m_gewezen = i;
+                tmrWijzen->setEnabled(AntwoordToegelaten);
+            }
+        }
+    }
+    return Toolkit::Screen::eventFilter(watched, event);
+}
+
+void ExerciseScreen::wijzenNagaan()
+{
+    for (const auto &[control, i] : m_wijsbaar) {
+        if (i == m_gewezen && control->underMouse())
+            return;
+    }
+    m_gewezen = -1;
+    tmrWijzen->setEnabled(false);
+}
+
+void ExerciseScreen::tmrWijzen_Timer()
+{
+    tmrWijzen->setEnabled(false);
+    if (m_gewezen >= 0)
+        wijsAntwoordAan(m_gewezen);
 }
 
 void ExerciseScreen::TijdTonen()
@@ -361,6 +422,7 @@ void ExerciseScreen::leave()
         return;
     m_verlaten = true;
     AntwoordToegelaten = false;
+    Voorlezen::instance().zwijg();
     Q_EMIT leaving();
     frmHelp::closeAll();
     Unload();

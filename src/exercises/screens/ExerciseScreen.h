@@ -7,6 +7,8 @@
 #include <QPixmap>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class Eyes;
 class QPushButton;
@@ -41,6 +43,8 @@ public:
     void cmdStarten_Click();
     void cmdVolgende_Click();
     void tmrTijd_Timer();
+    // The pointer has rested on one answer long enough to mean it.
+    void tmrWijzen_Timer();
 
     // Back to the menu, every help window closed and this screen unloaded (No at the end of a
     // series, a bad file, the close icon).
@@ -67,6 +71,8 @@ public:
     Toolkit::Label *lblTijd = nullptr;
     Toolkit::Label *lblTijd2 = nullptr;
     Toolkit::Timer *tmrTijd = nullptr;
+    // How long the pointer rests on an answer before it counts as pointing at it.
+    Toolkit::Timer *tmrWijzen = nullptr;
 
     // Backdrop, fruit picture and the eyes' frame.
     Toolkit::Picture *img01 = nullptr;
@@ -124,6 +130,19 @@ protected:
     virtual void markeerAntwoord(bool goed) { Q_UNUSED(goed); }
     virtual void toonOplossing() = 0;
 
+    // Reading aloud.
+    // What this question may speak, synthesised as it is put up so that it sounds at once.
+    virtual QStringList teLezen() const = 0;
+    // The question is up.
+    virtual void vraagGesteld() { }
+    // Spoken once the solution shows.
+    virtual QString juisteNaam() const = 0;
+    // The child points at answer `i` (0 to 3): the pointer rested on it, or the keyboard moved
+    // to it.
+    virtual void wijsAntwoordAan(int i) { Q_UNUSED(i); }
+    // `control` stands for answer `i`: a pointer resting on it points at that answer.
+    void wijsbaar(QWidget *control, int i);
+
     // Places what both designs share in front of the question area: the countdown labels, the
     // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.
     void placeShared(const Toolkit::TwipsRect &ogen);
@@ -136,6 +155,10 @@ protected:
 
 private:
     enum class Afloop { Goed, Fout, TijdOm };
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // After the pointer left an answer, once it has entered whatever lies beyond.
+    void wijzenNagaan();
+
     void vraagAfgelopen(Afloop afloop);
     void speel(const QByteArray &geluid);
     void bestandsFout(const Toolkit::Error &fout);
@@ -143,4 +166,8 @@ private:
     void bewaakt(F &&stap);
 
     bool m_verlaten = false;
+    // The controls that stand for an answer, with its index.
+    std::vector<std::pair<QWidget *, int>> m_wijsbaar;
+    // The answer the pointer is on, -1 for none.
+    int m_gewezen = -1;
 };

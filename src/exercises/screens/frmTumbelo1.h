@@ -31,6 +31,9 @@ protected:
     bool antwoordGoed() const override;
     void markeerAntwoord(bool goed) override;
     void toonOplossing() override;
+    QStringList teLezen() const override;
+    QString juisteNaam() const override;
+    void wijsAntwoordAan(int i) override;
 
 private:
     void antwoordGegeven(int index);

@@ -10,6 +10,8 @@ public:
     frmTumbelo2();
 
     void imgAntwoord_Click(int index);
+    // Speaks the name again; it is no answer.
+    void lblAntwoord_Click();
 
     Toolkit::Label *lblAntwoord = nullptr;
     Toolkit::Picture *imgOplossing = nullptr;
@@ -25,4 +27,7 @@ protected:
     void LeesVraag() override;
     bool antwoordGoed() const override;
     void toonOplossing() override;
+    QStringList teLezen() const override;
+    void vraagGesteld() override;
+    QString juisteNaam() const override;
 };
