@@ -6,10 +6,12 @@
 #include "exercises/logic/Reeks.h"
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
+#include "furniture/SettingsPanel.h"
 #include "help/frmHelp.h"
 #include "media/AudioStream.h"
 #include "media/Geluid.h"
 #include "media/Synth.h"
+#include "media/Voorlezen.h"
 #include "shell/frmEinde.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
@@ -22,6 +24,7 @@
 #include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -108,6 +111,7 @@ enum class Breuk {
     Afgekapt, // cut to half its length
     Vervormd, // its first 20 bytes kept, the rest overwritten
     GeenSoundFont, // no file touched: the SoundFont lookup finds none
+    GeenStem, // no file touched: espeak-ng is not found
 };
 Q_DECLARE_METATYPE(Breuk)
 
@@ -138,6 +142,7 @@ private:
     int m_beantwoord[3] = {};
     int m_geluiden = 0;
     int m_stilleGeluiden = 0;
+    bool m_zonderStem = false;
 };
 
 void TstBrokenAssets::initTestCase()
@@ -244,6 +249,8 @@ void TstBrokenAssets::kapotteMap_data()
             << geen << "Geluid/cooleys.mid: het deuntje kan niet gelezen worden";
     QTest::addRow("soundfont_ontbreekt") << geen << Breuk::GeenSoundFont << QByteArray() << false
                                          << 0 << geen << "geen SoundFont";
+    QTest::addRow("voorlezen_ontbreekt") << geen << Breuk::GeenStem << QByteArray() << false << 0
+                                         << geen << "espeak-ng is niet gevonden";
     QTest::addRow("landschap_jpeg_kapot")
             << QStringLiteral("Beeld/landschap*.jpg") << Breuk::Vervormd << QByteArray() << false
             << 0 << "Beeld/landschap\\d+\\.jpg.*deze afbeelding kan niet gelezen worden" << geen;
@@ -283,6 +290,7 @@ void TstBrokenAssets::kapotteMap()
         breek(bestand, breuk, inhoud);
     if (breuk == Breuk::GeenSoundFont)
         Media::Synth::setSoundFontsForTests(QStringList {m_map->filePath(QStringLiteral("x.sf2"))});
+    m_zonderStem = breuk == Breuk::GeenStem;
     // The application folder and the folder it was started from, as when started from there.
     Toolkit::setApplicationFolder(m_map->path());
     QDir::setCurrent(m_map->path());
@@ -408,6 +416,9 @@ void TstBrokenAssets::verwerk()
 
 void TstBrokenAssets::startVolgorde()
 {
+    // Looked for as the program starts, which says on standard error that it is missing.
+    if (m_zonderStem)
+        Media::Voorlezen::setProgramForTests(m_map->filePath(QStringLiteral("geen/espeak-ng")));
     QPointer<frmIntro> intro = new frmIntro;
     intro->Show();
     intro->Timer1->fire(); // music, menu, name
@@ -426,6 +437,12 @@ void TstBrokenAssets::oefening(int nummer)
         menu.cmdOefening2_Click();
     QPointer<ExerciseScreen> scherm = vooraan<ExerciseScreen>();
     QVERIFY(scherm);
+    if (m_zonderStem) {
+        // Nothing to switch on, and the box says so.
+        const QCheckBox *voorlezen = scherm->instellingen->chkVoorlezen;
+        QVERIFY(!voorlezen->isEnabled() && !voorlezen->isChecked());
+        QVERIFY(!voorlezen->toolTip().isEmpty());
+    }
 
     // The help window before the series: it scrolls a while and is closed; or its fault is told
     // and the exercise stays.
