@@ -13,6 +13,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/FeedbackGuard.h"
+#include "toolkit/PointerRest.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Error.h"
@@ -22,7 +23,6 @@
 #include <QCache>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -73,6 +73,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
                                      Style(navy).setText(QStringLiteral("seconden over")));
     tmrTijd = addTimer(QStringLiteral("tmrTijd"), 1000, false);
     tmrWijzen = addTimer(QStringLiteral("tmrWijzen"), 400, false);
+    wijzer = new Toolkit::PointerRest(tmrWijzen, this);
 
     fraOgen = place<QWidget>(QStringLiteral("fraOgen"), ogen, Style().face(224, 224, 224));
     this->ogen = new Eyes(*this, fraOgen);
@@ -95,7 +96,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
-    connect(tmrWijzen, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrWijzen_Timer);
+    connect(wijzer, &Toolkit::PointerRest::rested, this, &ExerciseScreen::antwoordAangewezen);
     connect(instellingen, &SettingsPanel::timeLimitClicked, this, &ExerciseScreen::TijdTonen);
     connect(instellingen, &SettingsPanel::closeClicked, this, &ExerciseScreen::cmdInstellen_Click);
     connect(strip, &ToolStrip::settingsClicked, this, &ExerciseScreen::imgInstellen_Click);
@@ -219,8 +220,7 @@ void ExerciseScreen::NieuweVraag()
     Voorlezen::instance().bereidVoor(teLezen());
     vraagGesteld();
     // A pointer left resting on an answer points at the new one there.
-    if (m_gewezen >= 0)
-        tmrWijzen->setEnabled(true);
+    wijzer->restart();
 }
 
 void ExerciseScreen::ControleerAntwoord()
@@ -247,7 +247,7 @@ void ExerciseScreen::tmrTijd_Timer()
 void ExerciseScreen::vraagAfgelopen(Afloop afloop)
 {
     AntwoordToegelaten = false;
-    tmrWijzen->setEnabled(false);
+    wijzer->stop();
     // No name pointed at sounds over the right/wrong sound.
     Voorlezen::instance().zwijg();
     feedbackGuard->answered();
@@ -293,49 +293,6 @@ void ExerciseScreen::VolgendeOfEinde()
         Load();
     else
         leave();
-}
-
-void ExerciseScreen::wijsbaar(QWidget *control, int i)
-{
-    m_wijsbaar.emplace_back(control, i);
-    control->installEventFilter(this);
-}
-
-bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        for (const auto &[control, i] : m_wijsbaar) {
-            if (control != watched)
-                continue;
-            if (event->type() == QEvent::Leave) {
-                // From a button onto its own name is no new answer: decided once the pointer
-                // has entered what it moved to.
-                QMetaObject::invokeMethod(this, &ExerciseScreen::wijzenNagaan,
-                                          Qt::QueuedConnection);
-            } else if (i != m_gewezen) {
-                m_gewezen = i;
-                tmrWijzen->setEnabled(AntwoordToegelaten);
-            }
-        }
-    }
-    return Toolkit::Screen::eventFilter(watched, event);
-}
-
-void ExerciseScreen::wijzenNagaan()
-{
-    for (const auto &[control, i] : m_wijsbaar) {
-        if (i == m_gewezen && control->underMouse())
-            return;
-    }
-    m_gewezen = -1;
-    tmrWijzen->setEnabled(false);
-}
-
-void ExerciseScreen::tmrWijzen_Timer()
-{
-    tmrWijzen->setEnabled(false);
-    if (m_gewezen >= 0)
-        wijsAntwoordAan(m_gewezen);
 }
 
 void ExerciseScreen::TijdTonen()

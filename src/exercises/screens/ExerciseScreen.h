@@ -7,8 +7,6 @@
 #include <QPixmap>
 
 #include <array>
-#include <utility>
-#include <vector>
 
 class Eyes;
 class QPushButton;
@@ -22,6 +20,7 @@ class FeedbackGuard;
 class Label;
 class Line;
 class Picture;
+class PointerRest;
 class Timer;
 } // namespace Toolkit
 
@@ -43,8 +42,6 @@ public:
     void cmdStarten_Click();
     void cmdVolgende_Click();
     void tmrTijd_Timer();
-    // The pointer has rested on one answer long enough to mean it.
-    void tmrWijzen_Timer();
 
     // Back to the menu, every help window closed and this screen unloaded (No at the end of a
     // series, a bad file, the close icon).
@@ -71,7 +68,7 @@ public:
     Toolkit::Label *lblTijd = nullptr;
     Toolkit::Label *lblTijd2 = nullptr;
     Toolkit::Timer *tmrTijd = nullptr;
-    // How long the pointer rests on an answer before it counts as pointing at it.
+    // How long the pointer rests on an answer before it points at it.
     Toolkit::Timer *tmrWijzen = nullptr;
 
     // Backdrop, fruit picture and the eyes' frame.
@@ -137,11 +134,13 @@ protected:
     virtual void vraagGesteld() { }
     // Spoken once the solution shows.
     virtual QString juisteNaam() const = 0;
-    // The child points at answer `i` (0 to 3): the pointer rested on it, or the keyboard moved
-    // to it.
-    virtual void wijsAntwoordAan(int i) { Q_UNUSED(i); }
-    // `control` stands for answer `i`: a pointer resting on it points at that answer.
-    void wijsbaar(QWidget *control, int i);
+
+    // The child points at answer `index`: the pointer rested on it (or an arrow key moved the
+    // focus there). Exercise 1 says the answer's name; exercise 2 stays silent, since naming its
+    // pictures would give the answer away.
+    virtual void antwoordAangewezen(int index) { Q_UNUSED(index); }
+    // Tells when the pointer rests on an answer: each exercise says which controls stand for one.
+    Toolkit::PointerRest *wijzer = nullptr;
 
     // Places what both designs share in front of the question area: the countdown labels, the
     // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.
@@ -155,10 +154,6 @@ protected:
 
 private:
     enum class Afloop { Goed, Fout, TijdOm };
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    // After the pointer left an answer, once it has entered whatever lies beyond.
-    void wijzenNagaan();
-
     void vraagAfgelopen(Afloop afloop);
     void speel(const QByteArray &geluid);
     void bestandsFout(const Toolkit::Error &fout);
@@ -166,8 +161,4 @@ private:
     void bewaakt(F &&stap);
 
     bool m_verlaten = false;
-    // The controls that stand for an answer, with its index.
-    std::vector<std::pair<QWidget *, int>> m_wijsbaar;
-    // The answer the pointer is on, -1 for none.
-    int m_gewezen = -1;
 };

@@ -4,6 +4,7 @@
 #include "media/Voorlezen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/PointerRest.h"
 #include "toolkit/core/Algemeen.h"
 
 #include <QPushButton>
@@ -100,8 +101,8 @@ frmTumbelo1::frmTumbelo1()
         connect(imgAntwoord[i], &Picture::clicked, this, [this, i] { imgAntwoord_Click(i); });
         connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
         // The child points at a name to hear it, and clicks to answer.
-        wijsbaar(imgAntwoord[i], i);
-        wijsbaar(lblAntwoord[i], i);
+        wijzer->watch(imgAntwoord[i], i);
+        wijzer->watch(lblAntwoord[i], i);
     }
 }
 
@@ -206,9 +207,9 @@ QString frmTumbelo1::juisteNaam() const
     return lblOplossing->text();
 }
 
-void frmTumbelo1::wijsAntwoordAan(int i)
+void frmTumbelo1::antwoordAangewezen(int index)
 {
     // Once answered, the right name is spoken and nothing may talk over it.
-    if (AntwoordToegelaten && i >= 0 && i < 4)
-        Media::Voorlezen::instance().zeg(lblAntwoord[i]->text());
+    if (AntwoordToegelaten && index >= 0 && index < 4)
+        Media::Voorlezen::instance().zeg(lblAntwoord[index]->text());
 }
