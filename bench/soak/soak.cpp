@@ -12,14 +12,14 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM asks for another. The exit status is 1
 // when a message box reported a fault or the program tried to end.
-#include "exercises/screens/frmTumbelo1.h"
-#include "exercises/screens/frmTumbelo2.h"
+#include "exercises/screens/ExerciseScreen.h"
 #include "furniture/SettingsPanel.h"
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
 #include "media/AudioStream.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Play.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include <malloc.h>
 
@@ -72,50 +73,8 @@ Resident measure()
     return r;
 }
 
-// What the event loop would have done between two clicks: paint, and delete unloaded screens.
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void fire(QObject *screen, const char *timer, int times = 1)
-{
-    if (auto *t = screen->findChild<Toolkit::Timer *>(QLatin1String(timer))) {
-        for (int i = 0; i < times; ++i)
-            t->fire();
-    }
-}
-
-ExerciseScreen *exerciseInFront()
-{
-    for (Toolkit::Screen *screen : Toolkit::Screen::loadedScreens()) {
-        if (auto *e = qobject_cast<ExerciseScreen *>(screen); e && e->isVisible())
-            return e;
-    }
-    return nullptr;
-}
-
-int rightAnswer(ExerciseScreen *screen)
-{
-    if (auto *een = qobject_cast<frmTumbelo1 *>(screen)) {
-        for (int i = 0; i < 4; ++i) {
-            if (een->lblAntwoord[i]->text() == een->lblOplossing->text())
-                return i;
-        }
-        return 0;
-    }
-    return qobject_cast<frmTumbelo2 *>(screen)->txtAntwoord.toInt() - 1;
-}
-
-void answer(ExerciseScreen *screen, int index)
-{
-    if (auto *een = qobject_cast<frmTumbelo1 *>(screen))
-        een->imgAntwoord_Click(index);
-    else
-        qobject_cast<frmTumbelo2 *>(screen)->imgAntwoord_Click(index);
-}
+using TestSupport::fire;
+using TestSupport::settle;
 
 struct Tally
 {
@@ -127,30 +86,30 @@ struct Tally
 // Starten, ten questions, and the end message answered Yes.
 void playSeries(ExerciseScreen *screen, QRandomGenerator &child, Tally &tally)
 {
-    screen->cmdStarten->click();
+    QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
     settle();
     for (int question = 1; question <= 10; ++question) {
-        fire(screen, "tmrTitel");
-        fire(screen, "tmrOgen1", 3);
-        fire(screen, "tmrOgen2");
-        const int right = rightAnswer(screen);
+        fire(screen, QStringLiteral("tmrTitel"));
+        fire(screen, QStringLiteral("tmrOgen1"), 3);
+        fire(screen, QStringLiteral("tmrOgen2"));
+        const int right = TestSupport::rightAnswer(screen);
         switch (child.bounded(3)) {
         case 0:
-            answer(screen, right);
+            TestSupport::clickAnswer(screen, right);
             ++tally.right;
             break;
         case 1:
-            answer(screen, (right + 1 + int(child.bounded(3))) % 4);
+            TestSupport::clickAnswer(screen, (right + 1 + int(child.bounded(3))) % 4);
             ++tally.wrong;
             break;
         default:
-            fire(screen, "tmrTijd", 10);
+            fire(screen, QStringLiteral("tmrTijd"), 10);
             ++tally.timedOut;
             break;
         }
         settle();
         if (question < 10) {
-            screen->cmdVolgende->click();
+            QTest::mouseClick(screen->cmdVolgende, Qt::LeftButton);
             settle();
         }
     }
@@ -160,7 +119,7 @@ void playSeries(ExerciseScreen *screen, QRandomGenerator &child, Tally &tally)
 // left open for the exercise to close when the child leaves.
 void readHelp(ExerciseScreen *screen, bool leaveOpen)
 {
-    screen->imgHelp_Click();
+    QTest::mouseClick(screen->strip->imgHelp, Qt::LeftButton);
     settle();
     for (int tick = 0; tick < 60; ++tick) {
         for (frmHelp *help : frmHelp::openWindows())
@@ -174,10 +133,10 @@ void readHelp(ExerciseScreen *screen, bool leaveOpen)
 
 void chooseTune(ToolStrip *strip, int index)
 {
-    strip->imgMuziek2_Click();
+    QTest::mouseClick(strip->imgMuziek2, Qt::LeftButton);
     settle();
-    strip->optMuziek[index]->click();
-    strip->cmdMuziekKeuze->click();
+    QTest::mouseClick(strip->optMuziek[index], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(strip->cmdMuziekKeuze, Qt::LeftButton);
     settle();
 }
 
@@ -262,12 +221,13 @@ int main(int argc, char **argv)
     ExerciseScreen *screen = nullptr;
     for (int done = 1; done <= series; ++done) {
         if (!screen) {
-            fire(&menu, "tmrTitel");
+            fire(&menu, QStringLiteral("tmrTitel"));
             if (done % 20 == 1)
                 chooseTune(menu.strip, (done / 20) % 7);
-            (exercise == 1 ? menu.cmdOefening1 : menu.cmdOefening2)->click();
+            QTest::mouseClick(exercise == 1 ? menu.cmdOefening1 : menu.cmdOefening2,
+                              Qt::LeftButton);
             settle();
-            screen = exerciseInFront();
+            screen = TestSupport::inFront<ExerciseScreen>();
             if (!screen) {
                 std::fprintf(stderr, "no exercise screen after the menu's button\n");
                 return 1;
@@ -275,9 +235,9 @@ int main(int argc, char **argv)
         }
         // The settings panel, opened and closed, starts a fresh series.
         if (done % 3 == 0) {
-            screen->imgInstellen_Click();
+            QTest::mouseClick(screen->strip->imgInstellen, Qt::LeftButton);
             settle();
-            screen->instellingen->cmdInstellen->click();
+            QTest::mouseClick(screen->instellingen->cmdInstellen, Qt::LeftButton);
             settle();
         }
         if (done % 7 == 0)
@@ -296,7 +256,7 @@ int main(int argc, char **argv)
         }
         // Back to the menu for the other exercise every five series.
         if (done % 5 == 0) {
-            Q_EMIT screen->strip->imgSluiten->clicked();
+            QTest::mouseClick(screen->strip->imgSluiten, Qt::LeftButton);
             settle();
             screen = nullptr;
             exercise = 3 - exercise;

@@ -24,11 +24,6 @@ public:
 
     ToolStrip(Toolkit::Screen &screen, Kind kind);
 
-    void imgMuziek_Click();
-    void imgMuziek2_Click();
-    void optMuziek_Click(int index);
-    void cmdMuziekKeuze_Click();
-
     Toolkit::Shape *shp1;
     Toolkit::Picture *imgInfo = nullptr; // menu only
     Toolkit::Picture *imgMuziek;
@@ -46,4 +41,10 @@ Q_SIGNALS:
     void helpClicked();
     void settingsClicked();
     void closeClicked();
+
+private:
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void optMuziek_Click(int index);
+    void cmdMuziekKeuze_Click();
 };

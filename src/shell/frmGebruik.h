@@ -21,10 +21,6 @@ class frmGebruik : public Toolkit::Screen
 public:
     frmGebruik();
 
-    void lblMail_Click();
-    void lblURL_Click();
-    void cmdSluit_Click();
-
     // The mail address and the website, as they are set when the program is built.
     static QString makerMail();
     static QString makerWeb();
@@ -44,5 +40,9 @@ public:
     QPushButton *cmdSluit;
 
 protected:
+    void lblMail_Click();
+    void lblURL_Click();
+    void cmdSluit_Click();
+
     void closeRequested() override { cmdSluit_Click(); }
 };

@@ -20,11 +20,6 @@ class frmMenu : public Toolkit::Screen
 public:
     frmMenu();
 
-    void cmdOefening1_Click();
-    void cmdOefening2_Click();
-    void imgInfo_Click();
-    void imgSluiten_Click();
-
     Toolkit::Label *lblVraag2;
     Toolkit::Label *Label11;
     QPushButton *cmdOefening1;
@@ -37,6 +32,11 @@ public:
     Toolkit::Line *Line2;
 
 protected:
+    void cmdOefening1_Click();
+    void cmdOefening2_Click();
+    void imgInfo_Click();
+    void imgSluiten_Click();
+
     void Load() override;
     void closeRequested() override { imgSluiten_Click(); }
     void paintBackground(QPainter &painter) override;

@@ -3,10 +3,9 @@
 // sequence with a typed name, exercise 1 and exercise 2 each with the help window and a series of
 // ten, then the goodbye screen. Dialogs are answered and timer ticks fired by the test; the fault
 // must come as its clear message, or the program must play on silently, and always reach the end.
-#include "exercises/logic/Reeks.h"
-#include "exercises/screens/frmTumbelo1.h"
-#include "exercises/screens/frmTumbelo2.h"
+#include "exercises/screens/ExerciseScreen.h"
 #include "furniture/SettingsPanel.h"
+#include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
 #include "media/AudioStream.h"
 #include "media/Geluid.h"
@@ -15,6 +14,7 @@
 #include "shell/frmEinde.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Play.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -131,9 +131,6 @@ private:
     void startVolgorde();
     void oefening(int nummer);
     void einde();
-    template<class S>
-    static S *vooraan();
-    static void verwerk();
 
     std::unique_ptr<QTemporaryDir> m_map;
     QStringList m_meldingen;
@@ -398,22 +395,6 @@ void TstBrokenAssets::breek(const QString &naam, Breuk breuk, const QByteArray &
     }
 }
 
-template<class S>
-S *TstBrokenAssets::vooraan()
-{
-    for (Toolkit::Screen *s : Toolkit::Screen::loadedScreens()) {
-        if (auto *screen = qobject_cast<S *>(s); screen && screen->isVisible())
-            return screen;
-    }
-    return nullptr;
-}
-
-void TstBrokenAssets::verwerk()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void TstBrokenAssets::startVolgorde()
 {
     // Looked for as the program starts, which says on standard error that it is missing.
@@ -422,20 +403,17 @@ void TstBrokenAssets::startVolgorde()
     QPointer<frmIntro> intro = new frmIntro;
     intro->Show();
     intro->Timer1->fire(); // music, menu, name
-    verwerk();
+    TestSupport::settle();
     QVERIFY(intro.isNull());
-    QVERIFY(vooraan<frmMenu>());
+    QVERIFY(TestSupport::inFront<frmMenu>());
 }
 
 void TstBrokenAssets::oefening(int nummer)
 {
     frmMenu &menu = Toolkit::shared<frmMenu>();
     QVERIFY(menu.isVisible());
-    if (nummer == 1)
-        menu.cmdOefening1_Click();
-    else
-        menu.cmdOefening2_Click();
-    QPointer<ExerciseScreen> scherm = vooraan<ExerciseScreen>();
+    QTest::mouseClick(nummer == 1 ? menu.cmdOefening1 : menu.cmdOefening2, Qt::LeftButton);
+    QPointer<ExerciseScreen> scherm = TestSupport::inFront<ExerciseScreen>();
     QVERIFY(scherm);
     if (m_zonderStem) {
         // Nothing to switch on, and the box says so.
@@ -446,48 +424,40 @@ void TstBrokenAssets::oefening(int nummer)
 
     // The help window before the series: it scrolls a while and is closed; or its fault is told
     // and the exercise stays.
-    scherm->imgHelp_Click();
+    QTest::mouseClick(scherm->strip->imgHelp, Qt::LeftButton);
     for (frmHelp *help : frmHelp::openWindows()) {
         for (int tik = 0; tik < 60; ++tik)
             help->tmrVeld()->fire();
     }
     frmHelp::closeAll();
-    verwerk();
+    TestSupport::settle();
     QVERIFY(frmHelp::openWindows().isEmpty());
     QVERIFY(scherm);
 
     QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
     for (int vraag = 1; vraag <= 10 && scherm && Algemeen::AntwoordToegelaten; ++vraag) {
-        int juist = -1;
-        if (auto *een = qobject_cast<frmTumbelo1 *>(scherm.data())) {
-            for (int i = 0; i < 4; ++i) {
-                if (een->lblAntwoord[i]->text() == een->lblOplossing->text())
-                    juist = i;
-            }
-        } else {
-            juist = qobject_cast<frmTumbelo2 *>(scherm.data())->txtAntwoord.toInt() - 1;
-        }
+        const int juist = TestSupport::rightAnswer(scherm);
         QVERIFY(juist >= 0 && juist < 4);
-        QTest::mouseClick(scherm->imgAntwoord[juist], Qt::LeftButton);
+        TestSupport::clickAnswer(scherm, juist);
         ++m_beantwoord[nummer];
         if (vraag < 10 && scherm && scherm->cmdVolgende->isVisible())
             QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
     }
     // After the end message's No, or after a fault, the screen is gone and the menu is back.
-    verwerk();
+    TestSupport::settle();
     QVERIFY(scherm.isNull());
     QVERIFY(menu.isVisible());
 }
 
 void TstBrokenAssets::einde()
 {
-    Toolkit::shared<frmMenu>().imgSluiten_Click();
-    frmEinde *einde = vooraan<frmEinde>();
+    QTest::mouseClick(Toolkit::shared<frmMenu>().strip->imgSluiten, Qt::LeftButton);
+    frmEinde *einde = TestSupport::inFront<frmEinde>();
     QVERIFY(einde);
     QCOMPARE(einde->lblNaam->text(), QStringLiteral("Anna"));
     einde->Timer1->fire();
     einde->Unload();
-    verwerk();
+    TestSupport::settle();
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,8 @@
 // counted, dialogs answered by the test, timer ticks fired by hand.
 #include "Oefenmap.h"
 
+#include "support/Play.h"
+
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "media/Geluid.h"
@@ -70,24 +72,10 @@ private:
     QPushButton *knop(const QString &naam) const { return kind<QPushButton>(naam); }
     Picture *antwoord(int i) const { return afbeelding(QStringLiteral("imgAntwoord_%1").arg(i)); }
 
-    // The index of the right answer of the question on view.
-    int juist() const
-    {
-        if (qobject_cast<frmTumbelo1 *>(m_scherm)) {
-            for (int i = 0; i < 4; ++i) {
-                if (label(QStringLiteral("lblAntwoord_%1").arg(i))->text()
-                    == label(QStringLiteral("lblOplossing"))->text())
-                    return i;
-            }
-            return -1;
-        }
-        return qobject_cast<frmTumbelo2 *>(m_scherm)->txtAntwoord.toInt() - 1;
-    }
-
     // A wrong answer; in exercise 1 the one that differs from the right name only in case.
     int fout() const
     {
-        const int goed = juist();
+        const int goed = TestSupport::rightAnswer(m_scherm);
         if (qobject_cast<frmTumbelo1 *>(m_scherm)) {
             const QString oplossing = label(QStringLiteral("lblOplossing"))->text();
             for (int i = 0; i < 4; ++i) {
@@ -100,18 +88,156 @@ private:
     }
 
     // Exercise 1 takes a click on the name or on the button around it; both are used in turn.
-    void klikAntwoord(int i, int vraag)
+    void klikAntwoord(int i, int vraag) { TestSupport::clickAnswer(m_scherm, i, vraag % 2 == 1); }
+
+    void tijdOm() { TestSupport::fire(m_scherm, QStringLiteral("tmrTijd"), 10); }
+
+    // The settings panel opened from the tool strip and closed with "Sluiten", which sets the
+    // screen up again; `tussendoor` is clicked while it is open.
+    void instellingen(const QString &tussendoor = QString())
     {
-        if (qobject_cast<frmTumbelo1 *>(m_scherm) && vraag % 2 == 1)
-            QTest::mouseClick(label(QStringLiteral("lblAntwoord_%1").arg(i)), Qt::LeftButton);
-        else
-            QTest::mouseClick(antwoord(i), Qt::LeftButton);
+        QTest::mouseClick(afbeelding(QStringLiteral("imgInstellen")), Qt::LeftButton);
+        QVERIFY(kind<QWidget>(QStringLiteral("fraInstellen"))->isVisible());
+        if (!tussendoor.isEmpty())
+            QTest::mouseClick(kind<QWidget>(tussendoor), Qt::LeftButton);
+        QTest::mouseClick(knop(QStringLiteral("cmdInstellen")), Qt::LeftButton);
+        QVERIFY(!kind<QWidget>(QStringLiteral("fraInstellen"))->isVisible());
     }
 
-    void tijdOm()
+    // What one question of a series should show once it is over.
+    struct Afgelopen
     {
-        for (int tik = 0; tik < 10; ++tik)
-            kind<Toolkit::Timer>(QStringLiteral("tmrTijd"))->fire();
+        int vraag = 0; // 1 to 10
+        int goed = 0; // right answers so far, this one included
+        bool isGoed = false;
+        int geklikt = -1; // the answer clicked; -1 when the time ran out
+        int juisteKnop = -1;
+        std::array<qint64, 4> antwoorden {}; // the answers' pictures while the question was open
+        qsizetype geluidenVoor = 0;
+        bool geluid = true;
+    };
+
+    // A question just put up: answers open and enabled, no mark and no solution yet; exercise
+    // 1's buttons all cyan. Notes the right answer and what the answers look like.
+    void vraagOpen(Afgelopen &verwacht)
+    {
+        QVERIFY(AntwoordToegelaten);
+        QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QVERIFY(!label(QStringLiteral("lblOplossing2"))->isVisible());
+        verwacht.juisteKnop = TestSupport::rightAnswer(m_scherm);
+        QVERIFY(verwacht.juisteKnop >= 0);
+        auto *een = qobject_cast<frmTumbelo1 *>(m_scherm);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(antwoord(i)->isEnabled());
+            verwacht.antwoorden[i] = antwoord(i)->picture().cacheKey();
+            if (een)
+                QCOMPARE(verwacht.antwoorden[i], een->imgStart.cacheKey());
+        }
+        verwacht.geluidenVoor = m_geluiden.size();
+    }
+
+    // A finished question: the score line, the mark and the sound; the solution, and the
+    // buttons marked (exercise 1) or left alone (exercise 2); no answer open any more.
+    void vraagAfgelopen(const Afgelopen &verwacht)
+    {
+        QVERIFY(!AntwoordToegelaten);
+        QCOMPARE(label(QStringLiteral("lblScore"))->text(), QString::number(verwacht.goed));
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QString::number(verwacht.vraag));
+        QVERIFY(label(QStringLiteral("lbl1"))->isVisible());
+        QCOMPARE(label(QStringLiteral("lbl1"))->text(), QStringLiteral("JE SCORE IS"));
+        QCOMPARE(label(QStringLiteral("lbl2"))->text(), QStringLiteral("op"));
+        QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QCOMPARE(afbeelding(QStringLiteral("imgControle"))->picture().cacheKey(),
+                 (verwacht.isGoed ? m_scherm->imgGoed : m_scherm->imgFout).cacheKey());
+        if (verwacht.geluid) {
+            QCOMPARE(m_geluiden.size(), verwacht.geluidenVoor + 1);
+            QCOMPARE(m_geluiden.last(), verwacht.isGoed ? QByteArray("GOED") : QByteArray("FOUT"));
+        } else {
+            QCOMPARE(m_geluiden.size(), verwacht.geluidenVoor);
+        }
+
+        QVERIFY(label(QStringLiteral("lblOplossing2"))->isVisible());
+        QCOMPARE(label(QStringLiteral("lblOplossing2"))->text(),
+                 QStringLiteral("Het juiste antwoord is :"));
+        if (auto *een = qobject_cast<frmTumbelo1 *>(m_scherm)) {
+            QVERIFY(label(QStringLiteral("lblOplossing"))->isVisible());
+            QCOMPARE(label(QStringLiteral("lblOplossing"))->text(),
+                     label(QStringLiteral("lblAntwoord_%1").arg(verwacht.juisteKnop))->text());
+            for (int i = 0; i < 4; ++i) {
+                const QPixmap &knop = i != verwacht.geklikt ? een->imgStart
+                                      : verwacht.isGoed     ? een->imgJuist
+                                                            : een->imgFout2;
+                QCOMPARE(antwoord(i)->picture().cacheKey(), knop.cacheKey());
+            }
+        } else {
+            Picture *oplossing = afbeelding(QStringLiteral("imgOplossing"));
+            QVERIFY(oplossing->isVisible());
+            QCOMPARE(oplossing->picture().toImage().pixelColor(0, 0),
+                     Oefenmap::kleur(verwacht.juisteKnop));
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(antwoord(i)->picture().cacheKey(), verwacht.antwoorden[i]);
+        }
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!antwoord(i)->isEnabled());
+    }
+
+    // A second click, or a tick, after the question is over changes nothing.
+    void nietNogEensGeteld(const Afgelopen &verwacht)
+    {
+        klikAntwoord(verwacht.juisteKnop, verwacht.vraag);
+        TestSupport::fire(m_scherm, QStringLiteral("tmrTijd"));
+        QCOMPARE(label(QStringLiteral("lblScore"))->text(), QString::number(verwacht.goed));
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QString::number(verwacht.vraag));
+        QCOMPARE(m_geluiden.size(), verwacht.geluidenVoor + (verwacht.geluid ? 1 : 0));
+    }
+
+    // The end message after the tenth question, then Yes (the idle screen, ready for a new
+    // series with the flags kept) or No (back to the menu).
+    void eindeVanDeReeks(const QString &puntenregel, bool nogEens, bool geluid)
+    {
+        QCOMPARE(m_vragen.size(), 2);
+        QCOMPARE(m_vragen.at(0), QStringLiteral("EINDE !"));
+        QCOMPARE(m_vragen.at(1),
+                 QStringLiteral("Deze oefeningenreeks is ten einde.\nJe hebt 10 oefeningen "
+                                "gemaakt.\n\n")
+                         + puntenregel + QStringLiteral("\n\nWil je nog eens oefenen ?"));
+        QVERIFY(!m_volgendeBijEinde);
+
+        if (!nogEens) {
+            TestSupport::settle();
+            QCOMPARE(m_verlaten, 1);
+            QVERIFY(!m_scherm);
+            return;
+        }
+        QVERIFY(m_scherm);
+        QVERIFY(knop(QStringLiteral("cmdStarten"))->isVisible());
+        QVERIFY(!knop(QStringLiteral("cmdVolgende"))->isVisible());
+        QVERIFY(afbeelding(QStringLiteral("img01"))->isVisible());
+        QVERIFY(!label(QStringLiteral("lblScore"))->isVisible());
+        QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QVERIFY(!AntwoordToegelaten);
+        QCOMPARE(kind<QCheckBox>(QStringLiteral("chkGeluid"))->isChecked(), geluid);
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        QCOMPARE(label(QStringLiteral("lblScore"))->text(), QStringLiteral("0"));
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("0"));
+        QVERIFY(AntwoordToegelaten);
+        QCOMPARE(m_verlaten, 0);
+    }
+
+    // The line the first question reads with the generator seeded at 7, seen on a good question
+    // file, whose line r asks for "fruit<r>". The generator is seeded at 7 again afterwards.
+    int eersteRegel(int oefening)
+    {
+        Toolkit::seedForTests(7);
+        open(oefening);
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        const QString naam = label(oefening == 1 ? QStringLiteral("lblOplossing")
+                                                 : QStringLiteral("lblAntwoord"))
+                                     ->text();
+        m_scherm->Unload();
+        TestSupport::settle();
+        Toolkit::seedForTests(7);
+        return naam.mid(int(qstrlen("fruit"))).toInt();
     }
 
     // Sounds counted, the end of the program counted, dialogs answered by the test.
@@ -133,12 +259,6 @@ private:
         Toolkit::setDialogAnswersForTests(antwoorden);
     }
 
-    static void verwerkUitgesteld()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -158,7 +278,7 @@ private Q_SLOTS:
     {
         if (m_scherm)
             m_scherm->Unload();
-        verwerkUitgesteld();
+        TestSupport::settle();
         QVERIFY(!m_scherm);
         // Leaving an exercise goes back to the menu; it never ends the program.
         QCOMPARE(m_einden, 0);
@@ -227,9 +347,9 @@ private Q_SLOTS:
         QFETCH(bool, nogEens);
 
         m_ja = nogEens;
-        ExerciseScreen *s = open(oefening);
-        auto *een = qobject_cast<frmTumbelo1 *>(s);
-        kind<QCheckBox>(QStringLiteral("chkGeluid"))->setChecked(geluid);
+        open(oefening);
+        if (!geluid)
+            instellingen(QStringLiteral("chkGeluid"));
         QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
         QVERIFY(!knop(QStringLiteral("cmdStarten"))->isVisible());
         QVERIFY(!afbeelding(QStringLiteral("img01"))->isVisible());
@@ -238,88 +358,35 @@ private Q_SLOTS:
         int goed = 0;
         for (int vraag = 1; vraag <= 10; ++vraag) {
             const QChar stap = verloop.at(vraag - 1);
-            QVERIFY(AntwoordToegelaten);
-            QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
-            QVERIFY(!label(QStringLiteral("lblOplossing2"))->isVisible());
-            const int juisteKnop = juist();
-            QVERIFY(juisteKnop >= 0);
-            std::array<qint64, 4> voor {};
-            for (int i = 0; i < 4; ++i) {
-                QVERIFY(antwoord(i)->isEnabled());
-                voor[i] = antwoord(i)->picture().cacheKey();
-                if (een)
-                    QCOMPARE(voor[i], een->imgStart.cacheKey());
-            }
+            Afgelopen verwacht;
+            verwacht.vraag = vraag;
+            verwacht.geluid = geluid;
+            verwacht.isGoed = stap == QLatin1Char('G');
+            vraagOpen(verwacht);
+            if (QTest::currentTestFailed())
+                return;
+            if (stap == QLatin1Char('G'))
+                verwacht.geklikt = verwacht.juisteKnop;
+            else if (stap == QLatin1Char('F'))
+                verwacht.geklikt = fout();
+            goed += verwacht.isGoed;
+            verwacht.goed = goed;
 
-            const qsizetype geluidenVoor = m_geluiden.size();
-            int geklikt = -1;
-            if (stap == QLatin1Char('G')) {
-                geklikt = juisteKnop;
-                ++goed;
-            } else if (stap == QLatin1Char('F')) {
-                geklikt = fout();
-            }
-            // What a finished question shows; after the tenth, while the end message is up.
-            const auto naVraag = [&] {
-                // The score line, the mark and the sound.
-                QVERIFY(!AntwoordToegelaten);
-                QCOMPARE(label(QStringLiteral("lblScore"))->text(), QString::number(goed));
-                QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QString::number(vraag));
-                QVERIFY(label(QStringLiteral("lbl1"))->isVisible());
-                QCOMPARE(label(QStringLiteral("lbl1"))->text(), QStringLiteral("JE SCORE IS"));
-                QCOMPARE(label(QStringLiteral("lbl2"))->text(), QStringLiteral("op"));
-                const bool isGoed = stap == QLatin1Char('G');
-                QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
-                QCOMPARE(afbeelding(QStringLiteral("imgControle"))->picture().cacheKey(),
-                         (isGoed ? s->imgGoed : s->imgFout).cacheKey());
-                if (geluid) {
-                    QCOMPARE(m_geluiden.size(), geluidenVoor + 1);
-                    QCOMPARE(m_geluiden.last(), isGoed ? QByteArray("GOED") : QByteArray("FOUT"));
-                } else {
-                    QCOMPARE(m_geluiden.size(), geluidenVoor);
-                }
-
-                // The solution, and the buttons marked (exercise 1) or left alone (exercise 2).
-                QVERIFY(label(QStringLiteral("lblOplossing2"))->isVisible());
-                QCOMPARE(label(QStringLiteral("lblOplossing2"))->text(),
-                         QStringLiteral("Het juiste antwoord is :"));
-                if (een) {
-                    QVERIFY(label(QStringLiteral("lblOplossing"))->isVisible());
-                    QCOMPARE(label(QStringLiteral("lblOplossing"))->text(),
-                             label(QStringLiteral("lblAntwoord_%1").arg(juisteKnop))->text());
-                    for (int i = 0; i < 4; ++i) {
-                        const QPixmap &verwacht = i != geklikt ? een->imgStart
-                                                  : isGoed     ? een->imgJuist
-                                                               : een->imgFout2;
-                        QCOMPARE(antwoord(i)->picture().cacheKey(), verwacht.cacheKey());
-                    }
-                } else {
-                    Picture *oplossing = afbeelding(QStringLiteral("imgOplossing"));
-                    QVERIFY(oplossing->isVisible());
-                    QCOMPARE(oplossing->picture().toImage().pixelColor(0, 0),
-                             Oefenmap::kleur(juisteKnop));
-                    for (int i = 0; i < 4; ++i)
-                        QCOMPARE(antwoord(i)->picture().cacheKey(), voor[i]);
-                }
-                for (int i = 0; i < 4; ++i)
-                    QVERIFY(!antwoord(i)->isEnabled());
-            };
+            // The tenth question's end is checked while the end message is up.
             if (vraag == 10)
-                m_bijEinde = naVraag;
-            if (geklikt >= 0)
-                klikAntwoord(geklikt, vraag);
+                m_bijEinde = [this, verwacht] {
+                    vraagAfgelopen(verwacht);
+                };
+            if (verwacht.geklikt >= 0)
+                klikAntwoord(verwacht.geklikt, vraag);
             else
                 tijdOm();
             if (vraag == 10)
                 break;
-            naVraag();
-
-            // A second click, or a tick, changes nothing.
-            klikAntwoord(juisteKnop, vraag);
-            kind<Toolkit::Timer>(QStringLiteral("tmrTijd"))->fire();
-            QCOMPARE(label(QStringLiteral("lblScore"))->text(), QString::number(goed));
-            QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QString::number(vraag));
-            QCOMPARE(m_geluiden.size(), geluidenVoor + (geluid ? 1 : 0));
+            vraagAfgelopen(verwacht);
+            nietNogEensGeteld(verwacht);
+            if (QTest::currentTestFailed())
+                return;
 
             QVERIFY(m_vragen.isEmpty());
             QVERIFY(knop(QStringLiteral("cmdVolgende"))->isVisible());
@@ -327,37 +394,9 @@ private Q_SLOTS:
             QTest::mouseClick(knop(QStringLiteral("cmdVolgende")), Qt::LeftButton);
             QVERIFY(!knop(QStringLiteral("cmdVolgende"))->isVisible());
         }
-
         m_bijEinde = nullptr;
 
-        // The end of the series.
-        QCOMPARE(m_vragen.size(), 2);
-        QCOMPARE(m_vragen.at(0), QStringLiteral("EINDE !"));
-        QCOMPARE(m_vragen.at(1),
-                 QStringLiteral("Deze oefeningenreeks is ten einde.\nJe hebt 10 oefeningen "
-                                "gemaakt.\n\n")
-                         + puntenregel + QStringLiteral("\n\nWil je nog eens oefenen ?"));
-        QVERIFY(!m_volgendeBijEinde);
-
-        if (nogEens) {
-            QVERIFY(m_scherm);
-            QVERIFY(knop(QStringLiteral("cmdStarten"))->isVisible());
-            QVERIFY(!knop(QStringLiteral("cmdVolgende"))->isVisible());
-            QVERIFY(afbeelding(QStringLiteral("img01"))->isVisible());
-            QVERIFY(!label(QStringLiteral("lblScore"))->isVisible());
-            QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
-            QVERIFY(!AntwoordToegelaten);
-            QCOMPARE(kind<QCheckBox>(QStringLiteral("chkGeluid"))->isChecked(), geluid);
-            QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
-            QCOMPARE(label(QStringLiteral("lblScore"))->text(), QStringLiteral("0"));
-            QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("0"));
-            QVERIFY(AntwoordToegelaten);
-            QCOMPARE(m_verlaten, 0);
-        } else {
-            verwerkUitgesteld();
-            QCOMPARE(m_verlaten, 1);
-            QVERIFY(!m_scherm);
-        }
+        eindeVanDeReeks(puntenregel, nogEens, geluid);
         QVERIFY(m_meldingen.isEmpty());
     }
 
@@ -387,7 +426,7 @@ private Q_SLOTS:
         }
 
         // Answered with one second left: the count stands still, the next question starts at 10.
-        klikAntwoord(juist(), 2);
+        klikAntwoord(TestSupport::rightAnswer(m_scherm), 2);
         tmrTijd->fire();
         QCOMPARE(stand(), QStringLiteral("1 seconde over"));
         QTest::mouseClick(knop(QStringLiteral("cmdVolgende")), Qt::LeftButton);
@@ -398,11 +437,15 @@ private Q_SLOTS:
         QVERIFY(!tmrTijd->isEnabled());
         QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("2"));
 
-        // The time limit switched off: no labels, no countdown, the question waits.
-        kind<QCheckBox>(QStringLiteral("chkTijd"))->click();
+        // The time limit switched off in the settings panel: the labels go at once; the next
+        // series has no labels and no countdown, and its question waits.
+        QTest::mouseClick(afbeelding(QStringLiteral("imgInstellen")), Qt::LeftButton);
+        QTest::mouseClick(kind<QCheckBox>(QStringLiteral("chkTijd")), Qt::LeftButton);
+        QVERIFY(!kind<QCheckBox>(QStringLiteral("chkTijd"))->isChecked());
         QVERIFY(!getal->isVisible() && !woorden->isVisible());
         QVERIFY(!label(QStringLiteral("lblTijd3"))->isVisible());
-        QTest::mouseClick(knop(QStringLiteral("cmdVolgende")), Qt::LeftButton);
+        QTest::mouseClick(knop(QStringLiteral("cmdInstellen")), Qt::LeftButton);
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
         QVERIFY(!getal->isVisible());
         QVERIFY(!tmrTijd->isEnabled());
         QVERIFY(AntwoordToegelaten);
@@ -475,15 +518,15 @@ private Q_SLOTS:
         QFETCH(QString, melding);
         QFETCH(bool, regelGenoemd);
 
+        const int regel = eersteRegel(oefening);
         if (inhoud == "-")
             m_map->wis(bestand);
         else
             m_map->schrijf(bestand, inhoud);
 
-        ExerciseScreen *s = open(oefening);
+        open(oefening);
         if (m_meldingen.isEmpty())
             QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
-        const int regel = s->reeks.regelNr();
 
         QCOMPARE(m_meldingen.size(), 1);
         const QString tekst = m_meldingen.first();
@@ -492,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(tekst.contains(QStringLiteral("op regel %1:").arg(regel)), regelGenoemd);
         QVERIFY(!AntwoordToegelaten);
 
-        verwerkUitgesteld();
+        TestSupport::settle();
         QCOMPARE(m_verlaten, 1);
         QVERIFY(!m_scherm);
         QCOMPARE(m_meldingen.size(), 1);
@@ -502,19 +545,19 @@ private Q_SLOTS:
     void ontbrekendeAchtergrond()
     {
         m_map->wis(QStringLiteral("Beeld/fruit.gif"));
-        ExerciseScreen *s = open(1);
+        open(1);
         QCOMPARE(m_meldingen.size(), 1);
         QVERIFY(m_meldingen.first().contains(m_map->pad(QStringLiteral("Beeld/fruit.gif"))));
         QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
         QVERIFY(AntwoordToegelaten);
-        s->cmdInstellen_Click(); // the set-up runs again; the fault is not told twice
+        instellingen(); // the set-up runs again; the fault is not told twice
         QCOMPARE(m_meldingen.size(), 1);
         QVERIFY(m_scherm);
 
         // Told once per run: a fresh run tells it again.
         Toolkit::resetForTests();
         zetNaden();
-        s->cmdInstellen_Click();
+        instellingen();
         QCOMPARE(m_meldingen.size(), 2);
         QVERIFY(m_scherm);
     }

@@ -64,6 +64,13 @@ private Q_SLOTS:
     void leavingClosesEveryHelpWindow();
 
 private:
+    // The settings panel opened from the tool strip and closed with "Sluiten": the set-up again.
+    static void openAndCloseSettings(ExerciseScreen *screen)
+    {
+        QTest::mouseClick(screen->strip->imgInstellen, Qt::LeftButton);
+        QTest::mouseClick(screen->instellingen->cmdInstellen, Qt::LeftButton);
+    }
+
     template<class S>
     S *open()
     {
@@ -111,7 +118,7 @@ void TstFurnitureScreens::everyLandscapeAndNoOther()
     frmTumbelo1 *screen = open<frmTumbelo1>();
     QMap<QString, int> seen;
     for (int i = 0; i < 150; ++i) {
-        screen->cmdInstellen_Click(); // each closing of the settings re-runs the set-up
+        openAndCloseSettings(screen); // each closing of the settings re-runs the set-up
         seen[QFileInfo(screen->img01->pictureFile()).fileName()]++;
         QVERIFY(screen->img01->isVisibleTo(screen) && !screen->img02->isVisibleTo(screen));
     }
@@ -121,7 +128,8 @@ void TstFurnitureScreens::everyLandscapeAndNoOther()
     std::sort(expected.begin(), expected.end());
     QCOMPARE(seen.keys(), expected);
 
-    screen->cmdStarten_Click(); // during a series the fruit picture stands there instead
+    // During a series the fruit picture stands there instead.
+    QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
     QVERIFY(!screen->img01->isVisibleTo(screen) && screen->img02->isVisibleTo(screen));
     QCOMPARE(QFileInfo(screen->img02->pictureFile()).fileName(), QStringLiteral("fruit.gif"));
 }
@@ -138,7 +146,7 @@ void TstFurnitureScreens::marqueeOnTheTitleBar()
         screen->titel->tmrTitel->fire();
     QCOMPARE(screen->caption(), caption + QString(30, QLatin1Char(' ')));
 
-    screen->cmdInstellen_Click(); // the set-up starts the marquee again
+    openAndCloseSettings(screen); // the set-up starts the marquee again
     screen->titel->tmrTitel->fire();
     QCOMPARE(screen->caption(), QString(29, QLatin1Char(' ')) + caption + QLatin1Char(' '));
 }
@@ -166,7 +174,7 @@ void TstFurnitureScreens::eyesFollowAndBlinkWhileHidden()
     QCOMPARE(pictures, (QList<int> {1, 2, 3, 2, 1, 0}));
     QCOMPARE(intervals, (QList<int> {100, 100, 100, 100, 100, 3000}));
 
-    screen->cmdStarten_Click();
+    QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
     QVERIFY(screen->fraOgen->isVisibleTo(screen));
 }
 
@@ -178,10 +186,10 @@ void TstFurnitureScreens::musicChooser()
     ToolStrip *strip = screen->strip;
 
     // O.K. before any choice plays the recorded code: 7 at first.
-    strip->imgMuziek2_Click();
+    QTest::mouseClick(strip->imgMuziek2, Qt::LeftButton);
     QVERIFY(strip->fraMuziek->isVisibleTo(screen));
     QVERIFY(!strip->imgMuziek2->isEnabled()); // while the chooser is open
-    strip->cmdMuziekKeuze_Click();
+    QTest::mouseClick(strip->cmdMuziekKeuze, Qt::LeftButton);
     QCOMPARE(m_player.file, QStringLiteral("pipeswed.mid"));
     QCOMPARE(m_player.plays, 20);
     QVERIFY(m_player.playing);
@@ -189,75 +197,81 @@ void TstFurnitureScreens::musicChooser()
     QVERIFY(strip->imgMuziek2->isEnabled());
 
     // The loudspeaker switches the music off; choosing a tune starts it again.
-    strip->imgMuziek_Click();
+    QTest::mouseClick(strip->imgMuziek, Qt::LeftButton);
     QVERIFY(!m_player.playing);
-    strip->imgMuziek2_Click();
+    QTest::mouseClick(strip->imgMuziek2, Qt::LeftButton);
     QTest::mouseClick(strip->optMuziek[6], Qt::LeftButton, {}, QPoint(5, 5)); // "regendansje"
     QCOMPARE(host.txtMuziek, QStringLiteral("6"));
     QVERIFY(!m_player.playing); // choosing alone plays nothing
-    strip->cmdMuziekKeuze_Click();
+    QTest::mouseClick(strip->cmdMuziekKeuze, Qt::LeftButton);
     QCOMPARE(m_player.file, QStringLiteral("singingrain.mid"));
     QVERIFY(m_player.playing);
 
     // A tune chosen on one screen is what O.K. plays on the next, though none shows selected.
-    screen->leave();
+    QTest::mouseClick(strip->imgSluiten, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmTumbelo2 *other = open<frmTumbelo2>();
     for (QRadioButton *option : other->strip->optMuziek)
         QVERIFY(!option->isChecked());
     m_player.file.clear();
-    other->strip->imgMuziek2_Click();
-    other->strip->cmdMuziekKeuze_Click();
+    QTest::mouseClick(other->strip->imgMuziek2, Qt::LeftButton);
+    QTest::mouseClick(other->strip->cmdMuziekKeuze, Qt::LeftButton);
     QCOMPARE(m_player.file, QStringLiteral("singingrain.mid"));
 }
 
 void TstFurnitureScreens::settingsPanelFreezesAndRestarts()
 {
     frmTumbelo1 *screen = open<frmTumbelo1>();
-    screen->instellingen->chkGeluid->setChecked(false); // as the child left it
-    screen->cmdStarten_Click();
+    SettingsPanel *panel = screen->instellingen;
+    // The sounds switched off, as the child left them.
+    QTest::mouseClick(screen->strip->imgInstellen, Qt::LeftButton);
+    QTest::mouseClick(panel->chkGeluid, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(panel->cmdInstellen, Qt::LeftButton);
+    QVERIFY(!panel->chkGeluid->isChecked());
+
+    QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
     for (int i = 0; i < 6; ++i)
         screen->tmrTijd->fire();
     QCOMPARE(screen->lblTijd->text(), QStringLiteral("4"));
 
-    screen->imgInstellen_Click();
-    QVERIFY(screen->instellingen->fraInstellen->isVisibleTo(screen)
-            && screen->instellingen->fraInstellen3->isVisibleTo(screen));
+    QTest::mouseClick(screen->strip->imgInstellen, Qt::LeftButton);
+    QVERIFY(panel->fraInstellen->isVisibleTo(screen) && panel->fraInstellen3->isVisibleTo(screen));
     QVERIFY(!screen->tmrTijd->isEnabled());
     QVERIFY(!AntwoordToegelaten);
     QVERIFY(!screen->cmdStarten->isVisibleTo(screen) && !screen->cmdVolgende->isVisibleTo(screen));
     screen->tmrTijd->fire();
     QCOMPARE(screen->lblTijd->text(), QStringLiteral("4"));
-    emit screen->imgAntwoord[0]->clicked();
-    QCOMPARE(screen->reeks.aantalGemaakt(), short(0));
+    QTest::mouseClick(screen->imgAntwoord[0], Qt::LeftButton);
+    QVERIFY(!screen->imgControle->isVisibleTo(screen)); // not answered
+    QCOMPARE(screen->lblMaxScore->text(), QStringLiteral("0"));
 
     // Unticking the time limit hides the countdown at once.
-    QTest::mouseClick(screen->instellingen->chkTijd, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!screen->instellingen->chkTijd->isChecked());
+    QTest::mouseClick(panel->chkTijd, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!panel->chkTijd->isChecked());
     QVERIFY(!screen->lblTijd->isVisibleTo(screen));
 
-    screen->cmdInstellen_Click();
-    QVERIFY(!screen->instellingen->fraInstellen->isVisibleTo(screen));
+    QTest::mouseClick(panel->cmdInstellen, Qt::LeftButton);
+    QVERIFY(!panel->fraInstellen->isVisibleTo(screen));
     QVERIFY(screen->cmdStarten->isVisibleTo(screen));
     QCOMPARE(screen->lblScore->text(), QStringLiteral("0"));
     QCOMPARE(screen->lblMaxScore->text(), QStringLiteral("0"));
-    QVERIFY(!screen->instellingen->chkTijd->isChecked()
-            && !screen->instellingen->chkGeluid->isChecked()); // kept
+    QVERIFY(!panel->chkTijd->isChecked() && !panel->chkGeluid->isChecked()); // kept
 
-    screen->leave();
+    QTest::mouseClick(screen->strip->imgSluiten, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmTumbelo1 *again = open<frmTumbelo1>();
+    // A fresh screen.
     QVERIFY(again->instellingen->chkTijd->isChecked()
-            && again->instellingen->chkGeluid->isChecked()); // a fresh screen
+            && again->instellingen->chkGeluid->isChecked());
 }
 
 void TstFurnitureScreens::leavingClosesEveryHelpWindow()
 {
     frmTumbelo1 *screen = open<frmTumbelo1>();
-    emit screen->strip->imgHelp->clicked();
-    emit screen->strip->imgHelp->clicked();
+    QTest::mouseClick(screen->strip->imgHelp, Qt::LeftButton);
+    QTest::mouseClick(screen->strip->imgHelp, Qt::LeftButton);
     QCOMPARE(frmHelp::openWindows().size(), 2);
-    emit screen->strip->imgSluiten->clicked();
+    QTest::mouseClick(screen->strip->imgSluiten, Qt::LeftButton);
     QCOMPARE(m_menuShown, 1);
     QCOMPARE(frmHelp::openWindows().size(), 0);
     QVERIFY(screen->isUnloaded());

@@ -1,10 +1,12 @@
 // From launch to goodbye: the start sequence, the menu's ways out, the end and info screens.
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
+#include "furniture/ToolStrip.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Play.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -36,15 +38,7 @@ private Q_SLOTS:
 
 private:
     frmMenu &menu() { return Toolkit::shared<frmMenu>(); }
-    template<class S>
-    static S *front()
-    {
-        for (Screen *s : Screen::loadedScreens()) {
-            if (auto *screen = qobject_cast<S *>(s); screen && screen->isVisible())
-                return screen;
-        }
-        return nullptr;
-    }
+    static void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 };
 
 void TstShell::initTestCase()
@@ -95,7 +89,8 @@ void TstShell::startSequence()
                                       prompt = p;
                                       title = t;
                                       menuShownWhileAsked = menu().isVisible();
-                                      introLoadedWhileAsked = front<frmIntro>() != nullptr;
+                                      introLoadedWhileAsked
+                                              = TestSupport::inFront<frmIntro>() != nullptr;
                                       return typed;
                                   },
                                   {}};
@@ -118,8 +113,8 @@ void TstShell::startSequence()
     // The goodbye screen thanks the child with the name as typed, as plain text.
     int ends = 0;
     setEndHandlerForTests([&] { ++ends; });
-    menu().imgSluiten_Click();
-    frmEinde *einde = front<frmEinde>();
+    click(menu().strip->imgSluiten);
+    frmEinde *einde = TestSupport::inFront<frmEinde>();
     QVERIFY(einde);
     QCOMPARE(einde->lblNaam->text(), name);
     QCOMPARE(einde->lblNaam->textFormat(), Qt::PlainText);
@@ -178,25 +173,25 @@ void TstShell::introGroundAndBorder()
 void TstShell::menuOpensFreshExercises()
 {
     menu().Show();
-    menu().cmdOefening1_Click();
-    QPointer<frmTumbelo1> first = front<frmTumbelo1>();
+    click(menu().cmdOefening1);
+    QPointer<frmTumbelo1> first = TestSupport::inFront<frmTumbelo1>();
     QVERIFY(first);
     QVERIFY(!menu().isVisible());
-    first->leave();
+    click(first->strip->imgSluiten);
     QTRY_VERIFY(first.isNull());
     QVERIFY(menu().isVisible());
 
-    menu().cmdOefening2_Click();
-    QPointer<frmTumbelo2> second = front<frmTumbelo2>();
+    click(menu().cmdOefening2);
+    QPointer<frmTumbelo2> second = TestSupport::inFront<frmTumbelo2>();
     QVERIFY(second);
     QVERIFY(second->cmdStarten->isVisible()); // a fresh screen, idle
-    second->leave();
+    click(second->strip->imgSluiten);
     QTRY_VERIFY(second.isNull());
 
-    menu().cmdOefening1_Click();
-    QPointer<frmTumbelo1> again = front<frmTumbelo1>();
+    click(menu().cmdOefening1);
+    QPointer<frmTumbelo1> again = TestSupport::inFront<frmTumbelo1>();
     QVERIFY(again && again != first);
-    again->leave();
+    click(again->strip->imgSluiten);
     QTRY_VERIFY(again.isNull());
 }
 
@@ -205,14 +200,14 @@ void TstShell::infoScreen()
     QList<QUrl> opened;
     frmGebruik::setLinkOpenerForTests([&](const QUrl &url) { opened << url; });
     menu().Show();
-    menu().imgInfo_Click();
-    QPointer<frmGebruik> info = front<frmGebruik>();
+    click(menu().strip->imgInfo);
+    QPointer<frmGebruik> info = TestSupport::inFront<frmGebruik>();
     QVERIFY(info);
     QVERIFY(!menu().isVisible());
 
     QCOMPARE(info->lblMail->text(), frmGebruik::makerMail());
-    info->lblMail_Click();
-    info->lblURL_Click();
+    click(info->lblMail);
+    click(info->lblURL);
     QCOMPARE(opened.size(), 2);
     QCOMPARE(opened[0].toString(QUrl::FullyEncoded),
              QStringLiteral("mailto:") + frmGebruik::makerMail()

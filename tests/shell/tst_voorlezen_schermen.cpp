@@ -375,7 +375,7 @@ void TstVoorlezenSchermen::schakelaarGeldtVoorDeHeleRun()
     open(1);
     zetSchakelaar(QStringLiteral("chkVoorlezen"));
     QVERIFY(!Voorlezen::instance().aan());
-    m_scherm->leave();
+    QTest::mouseClick(m_scherm->strip->imgSluiten, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ExerciseScreen *s = open(2);
@@ -432,7 +432,7 @@ void TstVoorlezenSchermen::oefening2()
     QTest::mouseClick(twee()->lblAntwoord, Qt::LeftButton);
     QCOMPARE(m_gehoord, QStringList({naam, naam}));
     QVERIFY(AntwoordToegelaten);
-    QCOMPARE(s->reeks.aantalGemaakt(), short(0));
+    QCOMPARE(s->lblMaxScore->text(), QStringLiteral("0"));
 
     QTest::mouseClick(s->imgAntwoord[(juist() + 1) % 4], Qt::LeftButton);
     QCOMPARE(m_gehoord, QStringList({naam, naam, QStringLiteral("geluid"), naam}));
@@ -584,7 +584,7 @@ void TstVoorlezenSchermen::nietWijzen()
         wijsKnop(fout);
         QVERIFY(s->tmrWijzen->isEnabled());
         QTest::mouseClick(s->imgAntwoord[fout], Qt::LeftButton, {}, {3, 10});
-        QCOMPARE(s->reeks.aantalGemaakt(), short(1));
+        QCOMPARE(s->lblMaxScore->text(), QStringLiteral("1"));
         verwacht << QStringLiteral("geluid") << oplossing;
     }
     wijsKnop((fout + 1) % 4);

@@ -31,27 +31,6 @@ class ExerciseScreen : public Toolkit::Screen
 {
     Q_OBJECT
 public:
-    // The course of a series.
-    void VerbergVraag();
-    void NieuweVraag();
-    void ControleerAntwoord();
-    void VolgendeOfEinde();
-    void TijdTonen();
-    void TijdInstellen();
-
-    void cmdStarten_Click();
-    void cmdVolgende_Click();
-    void tmrTijd_Timer();
-
-    // Back to the menu, every help window closed and this screen unloaded (No at the end of a
-    // series, a bad file, the close icon).
-    void leave();
-
-    // The settings panel and the help icon.
-    void imgInstellen_Click();
-    void cmdInstellen_Click();
-    void imgHelp_Click();
-
     // The controls of the course.
     QPushButton *cmdStarten = nullptr;
     QPushButton *cmdVolgende = nullptr;
@@ -96,11 +75,6 @@ public:
     QPixmap imgGoed;
     QPixmap imgFout;
 
-    Oefeningen::Reeks reeks;
-    Oefeningen::Aftelling aftelling;
-    QByteArray GoedGeluid;
-    QByteArray FoutGeluid;
-
 Q_SIGNALS:
     // The child leaves this exercise: the close icon, No at the end of a series, a fault in a
     // file. Whoever opened it comes back in front before the screen is unloaded.
@@ -113,6 +87,33 @@ protected:
     // reported and the screen left.
     void Load() override;
     void closeRequested() override { leave(); }
+
+    // The course of a series.
+    void VerbergVraag();
+    void NieuweVraag();
+    void ControleerAntwoord();
+    void VolgendeOfEinde();
+    void TijdTonen();
+    void TijdInstellen();
+
+    void cmdStarten_Click();
+    void cmdVolgende_Click();
+    void tmrTijd_Timer();
+
+    // Back to the menu, every help window closed and this screen unloaded (No at the end of a
+    // series, a bad file, the close icon).
+    void leave();
+
+    // The settings panel and the help icon.
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+    void imgHelp_Click();
+
+    // The series on this screen, its countdown and its two sounds.
+    Oefeningen::Reeks reeks;
+    Oefeningen::Aftelling aftelling;
+    QByteArray GoedGeluid;
+    QByteArray FoutGeluid;
 
     // The series' part of the set-up.
     void reeksInstellen();

@@ -9,9 +9,6 @@ class frmTumbelo1 : public ExerciseScreen
 public:
     frmTumbelo1();
 
-    void imgAntwoord_Click(int index);
-    void lblAntwoord_Click(int index);
-
     Toolkit::Picture *imgAfbeelding = nullptr;
     std::array<Toolkit::Label *, 4> lblAntwoord {};
     Toolkit::Label *lblOplossing = nullptr;
@@ -23,6 +20,9 @@ public:
     QString txtKnop;
 
 protected:
+    void imgAntwoord_Click(int index);
+    void lblAntwoord_Click(int index);
+
     void antwoordenInstellen() override;
     void verbergVraagVerder() override;
     void toonVraagVerder() override;

@@ -9,10 +9,6 @@ class frmTumbelo2 : public ExerciseScreen
 public:
     frmTumbelo2();
 
-    void imgAntwoord_Click(int index);
-    // Speaks the name again; it is no answer.
-    void lblAntwoord_Click();
-
     Toolkit::Label *lblAntwoord = nullptr;
     Toolkit::Picture *imgOplossing = nullptr;
 
@@ -20,6 +16,10 @@ public:
     QString txtAntwoord;
 
 protected:
+    void imgAntwoord_Click(int index);
+    // Speaks the name again; it is no answer.
+    void lblAntwoord_Click();
+
     void antwoordenInstellen() override;
     void verbergVraagVerder() override;
     void toonVraagVerder() override;
