@@ -612,7 +612,6 @@ private Q_SLOTS:
         }
 
         // The first question is over and its feedback stays.
-        QCOMPARE(s->reeks.AantalGemaakt, short(1));
         QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("1"));
         QCOMPARE(m_geluiden.size(), 1);
         QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
@@ -626,7 +625,56 @@ private Q_SLOTS:
         QVERIFY(!volgende->isVisible());
         QVERIFY(!afbeelding(QStringLiteral("imgControle"))->isVisible());
         QVERIFY(AntwoordToegelaten);
-        QCOMPARE(s->reeks.AantalGemaakt, short(1));
+        QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("1"));
+    }
+
+    void volgordeNaHetAntwoord_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QChar>("stap"); // G right, F wrong, T time runs out
+        for (int oefening : {1, 2}) {
+            for (char stap : {'G', 'F', 'T'})
+                QTest::addRow("oefening_%d_%c", oefening, stap) << oefening << QChar(stap);
+        }
+    }
+
+    // The sound comes first: while it plays, the question is counted but nothing else of the
+    // feedback shows yet.
+    void volgordeNaHetAntwoord()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QChar, stap);
+
+        ExerciseScreen *s = open(oefening);
+        auto *een = qobject_cast<frmTumbelo1 *>(s);
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        const int geklikt = stap == QLatin1Char('G') ? TestSupport::rightAnswer(s) : fout();
+
+        QStringList bijGeluid; // what shows when the sound starts
+        Geluid::setPlayerForTests([&](const QByteArray &) {
+            bijGeluid << QStringLiteral("score %1 op %2")
+                                 .arg(label(QStringLiteral("lblScore"))->text(),
+                                      label(QStringLiteral("lblMaxScore"))->text());
+            for (const char *naam : {"imgControle", "lblOplossing2", "cmdVolgende"}) {
+                if (kind<QWidget>(QLatin1String(naam))->isVisible())
+                    bijGeluid << QLatin1String(naam);
+            }
+            if (een && antwoord(geklikt)->picture().cacheKey() != een->imgStart.cacheKey())
+                bijGeluid << QStringLiteral("knop gemarkeerd");
+        });
+        const auto herstel = qScopeGuard([this] { zetNaden(); });
+
+        if (stap == QLatin1Char('T'))
+            tijdOm();
+        else
+            klikAntwoord(geklikt, 0);
+
+        QCOMPARE(bijGeluid, QStringList {QStringLiteral("score 0 op 1")});
+        QCOMPARE(label(QStringLiteral("lblScore"))->text(),
+                 stap == QLatin1Char('G') ? QStringLiteral("1") : QStringLiteral("0"));
+        QVERIFY(afbeelding(QStringLiteral("imgControle"))->isVisible());
+        QVERIFY(label(QStringLiteral("lblOplossing2"))->isVisible());
+        QVERIFY(knop(QStringLiteral("cmdVolgende"))->isVisible());
     }
 
     void eindeAlleenMetKnoppen_data()
@@ -645,10 +693,10 @@ private Q_SLOTS:
         echt.message = [this](const QString &tekst, const QString &) {
             m_meldingen << tekst;
         };
-        Toolkit::setDialogAnswers(echt);
-        const auto herstel = qScopeGuard([this] { initTestCase(); });
+        Toolkit::setDialogAnswersForTests(echt);
+        const auto herstel = qScopeGuard([this] { zetNaden(); });
 
-        ExerciseScreen *s = open(2);
+        open(2);
         kind<QCheckBox>(QStringLiteral("chkGeluid"))->setChecked(false);
         QTest::mouseClick(this->knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
         for (int vraag = 1; vraag < 10; ++vraag) {
@@ -689,12 +737,12 @@ private Q_SLOTS:
         if (knop == QLatin1String("Ja")) {
             QVERIFY(m_scherm);
             QVERIFY(this->knop(QStringLiteral("cmdStarten"))->isVisible());
-            QCOMPARE(s->reeks.AantalGemaakt, short(0));
-            QCOMPARE(m_einden, 0);
+            QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QStringLiteral("0"));
+            QCOMPARE(m_verlaten, 0);
         } else {
-            verwerkUitgesteld();
+            TestSupport::settle();
             QVERIFY(!m_scherm);
-            QCOMPARE(m_einden, 1);
+            QCOMPARE(m_verlaten, 1);
         }
     }
 };

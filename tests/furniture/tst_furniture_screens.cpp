@@ -60,6 +60,8 @@ private Q_SLOTS:
     void marqueeOnTheTitleBar();
     void eyesFollowAndBlinkWhileHidden();
     void musicChooser();
+    void tuneButtons_data();
+    void tuneButtons();
     void settingsPanelFreezesAndRestarts();
     void leavingClosesEveryHelpWindow();
 
@@ -217,6 +219,53 @@ void TstFurnitureScreens::musicChooser()
     QTest::mouseClick(other->strip->imgMuziek2, Qt::LeftButton);
     QTest::mouseClick(other->strip->cmdMuziekKeuze, Qt::LeftButton);
     QCOMPARE(m_player.file, QStringLiteral("singingrain.mid"));
+}
+
+void TstFurnitureScreens::tuneButtons_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("code"); // what the button writes into txtMuziek
+    QTest::addColumn<QString>("file"); // the tune O.K. then plays
+    // Each row is named by the button's caption.
+
+    QTest::addRow("even dansen ?") << 0 << "5"
+                                   << "duits.mid";
+    QTest::addRow("Iers deuntje 1") << 1 << "1"
+                                    << "wilucome.mid";
+    QTest::addRow("kleine symfonie") << 2 << "2"
+                                     << "ballet.mid";
+    QTest::addRow("Iers deuntje 2") << 3 << "7"
+                                    << "pipeswed.mid";
+    QTest::addRow("piano-muziek") << 4 << "4"
+                                  << "furelise2.mid";
+    QTest::addRow("Iers deuntje 3") << 5 << "3"
+                                    << "highreel.mid";
+    QTest::addRow("regendansje") << 6 << "6"
+                                 << "singingrain.mid";
+}
+
+// Each tune button clicked as a child does: the chooser opened, the button, then O.K.
+void TstFurnitureScreens::tuneButtons()
+{
+    QFETCH(int, index);
+    QFETCH(QString, code);
+    QFETCH(QString, file);
+
+    frmMuziek &host = Toolkit::shared<frmMuziek>();
+    host.txtMuziek = QStringLiteral("8"); // none of the seven
+    ToolStrip *strip = open<frmTumbelo2>()->strip;
+    QTest::mouseClick(strip->imgMuziek2, Qt::LeftButton);
+    QVERIFY(strip->fraMuziek->isVisible());
+
+    QRadioButton *button = strip->optMuziek[size_t(index)];
+    QCOMPARE(button->text(), QString::fromUtf8(QTest::currentDataTag()));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
+    QCOMPARE(host.txtMuziek, code);
+    m_player.file.clear();
+    QTest::mouseClick(strip->cmdMuziekKeuze, Qt::LeftButton);
+    QCOMPARE(m_player.file, file);
+    QVERIFY(m_player.playing);
 }
 
 void TstFurnitureScreens::settingsPanelFreezesAndRestarts()

@@ -2,6 +2,8 @@
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "furniture/ToolStrip.h"
+#include "media/MediaPlayer.h"
+#include "media/Muziek.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -15,11 +17,41 @@
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 using namespace Toolkit;
+
+namespace {
+
+// Notes what the music procedures ask of the player; its state follows start and halt.
+class PlayerLog : public Media::MediaPlayer
+{
+public:
+    void setFileName(const QString &path) override
+    {
+        requests << QStringLiteral("file ") + QFileInfo(path).fileName();
+    }
+    void setPlayCount(int count) override { requests << QStringLiteral("count %1").arg(count); }
+    int playState() const override { return playing ? Playing : Stopped; }
+    void play() override
+    {
+        requests << QStringLiteral("play");
+        playing = true;
+    }
+    void stop() override
+    {
+        requests << QStringLiteral("stop");
+        playing = false;
+    }
+
+    QStringList requests;
+    bool playing = false;
+};
+
+} // namespace
 
 class TstShell : public QObject
 {
@@ -28,6 +60,8 @@ class TstShell : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    // Before the start sequence has loaded the music host for good.
+    void introStartsTheMusic();
     void startSequence_data();
     void startSequence();
     void introGroundAndBorder_data();
@@ -57,6 +91,36 @@ void TstShell::init()
                               }});
     // Leaving the menu must never end the test program.
     setEndHandlerForTests([] { qFatal("the program ended"); });
+}
+
+void TstShell::introStartsTheMusic()
+{
+    PlayerLog player;
+    Muziek::setPlayerForTests(&player);
+    setDialogAnswersForTests({{},
+                              [](const QString &, const QString &) {
+                                  return std::optional<QString>(QStringLiteral("Anna"));
+                              },
+                              [](const QString &text, const QString &) {
+                                  QFAIL(qPrintable(text));
+                              }});
+    const auto restore = qScopeGuard([this] {
+        Muziek::setPlayerForTests(nullptr);
+        init();
+    });
+
+    QPointer<frmIntro> intro = new frmIntro;
+    intro->Show();
+    QVERIFY(player.requests.isEmpty()); // silent for the intro's three seconds
+    intro->Timer1->fire();
+
+    // The music host's Load, then the start sequence itself: each loads the start tune, plays it,
+    // and switches the music off and on again.
+    const QStringList steps {QStringLiteral("file cooleys.mid"), QStringLiteral("play"),
+                             QStringLiteral("stop"), QStringLiteral("play")};
+    QTRY_COMPARE(player.requests, steps + steps);
+    QVERIFY(player.playing);
+    QTRY_VERIFY(intro.isNull());
 }
 
 void TstShell::startSequence_data()
