@@ -14,6 +14,7 @@
 #include "media/Geluid.h"
 #include "media/Voorlezen.h"
 #include "shell/frmEinde.h"
+#include "support/Play.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -136,8 +137,7 @@ private:
     }
     frmTumbelo1 *een() const { return qobject_cast<frmTumbelo1 *>(m_scherm.data()); }
     frmTumbelo2 *twee() const { return qobject_cast<frmTumbelo2 *>(m_scherm.data()); }
-    // The right answer's index on the question on view.
-    int juist() const;
+    int juist() const { return TestSupport::rightAnswer(m_scherm); }
     QString naam(int i) const { return een()->lblAntwoord[i]->text(); }
     // The settings panel opened, the box of `naam` clicked, the panel closed again.
     void zetSchakelaar(const QString &naam);
@@ -235,18 +235,6 @@ ExerciseScreen *TstVoorlezenSchermen::open(int oefening)
     // The pointer is in the window, on the backdrop in its corner, before it goes anywhere.
     QTest::mouseMove(m_scherm->windowHandle(), QPoint(1, 1));
     return m_scherm;
-}
-
-int TstVoorlezenSchermen::juist() const
-{
-    if (een()) {
-        for (int i = 0; i < 4; ++i) {
-            if (naam(i) == een()->lblOplossing->text())
-                return i;
-        }
-        return -1;
-    }
-    return twee()->txtAntwoord.toInt() - 1;
 }
 
 void TstVoorlezenSchermen::zetSchakelaar(const QString &naam)
