@@ -96,7 +96,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
-    connect(wijzer, &Toolkit::PointerRest::rested, this, &ExerciseScreen::antwoordAangewezen);
+    connect(wijzer, &Toolkit::PointerRest::rested, this, &ExerciseScreen::wijsAntwoordAan);
     connect(instellingen, &SettingsPanel::timeLimitClicked, this, &ExerciseScreen::TijdTonen);
     connect(instellingen, &SettingsPanel::closeClicked, this, &ExerciseScreen::cmdInstellen_Click);
     connect(strip, &ToolStrip::settingsClicked, this, &ExerciseScreen::imgInstellen_Click);

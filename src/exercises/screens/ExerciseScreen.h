@@ -136,10 +136,10 @@ protected:
     // Spoken once the solution shows.
     virtual QString juisteNaam() const = 0;
 
-    // The child points at answer `index`: the pointer rested on it (or an arrow key moved the
-    // focus there). Exercise 1 says the answer's name; exercise 2 stays silent, since naming its
-    // pictures would give the answer away.
-    virtual void antwoordAangewezen(int index) { Q_UNUSED(index); }
+    // The child points at answer `i` (0 to 3): the pointer rested on it (or an arrow key moved
+    // the focus there). Exercise 1 says the answer's name; exercise 2 stays silent, since naming
+    // its pictures would give the answer away.
+    virtual void wijsAntwoordAan(int i) { Q_UNUSED(i); }
     // Tells when the pointer rests on an answer: each exercise says which controls stand for one.
     Toolkit::PointerRest *wijzer = nullptr;
 

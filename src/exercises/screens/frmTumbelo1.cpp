@@ -207,9 +207,9 @@ QString frmTumbelo1::juisteNaam() const
     return lblOplossing->text();
 }
 
-void frmTumbelo1::antwoordAangewezen(int index)
+void frmTumbelo1::wijsAntwoordAan(int i)
 {
     // Once answered, the right name is spoken and nothing may talk over it.
-    if (AntwoordToegelaten && index >= 0 && index < 4)
-        Media::Voorlezen::instance().zeg(lblAntwoord[index]->text());
+    if (AntwoordToegelaten && i >= 0 && i < 4)
+        Media::Voorlezen::instance().zeg(lblAntwoord[i]->text());
 }

@@ -33,7 +33,7 @@ protected:
     void toonOplossing() override;
     QStringList teLezen() const override;
     QString juisteNaam() const override;
-    void antwoordAangewezen(int index) override;
+    void wijsAntwoordAan(int i) override;
 
 private:
     void antwoordGegeven(int index);
