@@ -5,9 +5,10 @@ Starts its own Xvfb (tools/xvfb.py) and the program, types a name, opens exercis
 series; then, with nobody touching anything, measures the process's CPU time over most of the
 ten-second countdown (eyes, title marquee, countdown and music all running). Repeats for a few
 questions, pressing "Volgende" after each timeout. Controls are found as the end-to-end run finds
-them; nothing asks the accessibility bus while the time is measured.
+them; nothing asks the accessibility bus while the time is measured. --without-speech hides
+espeak-ng from the program, which then plays as it did before it could read aloud.
 
-    bench/idle/idle.py [build/bin/tumbelo] [--questions 3] [--size 1920x1080]
+    bench/idle/idle.py [build/bin/tumbelo] [--questions 3] [--size 1920x1080] [--without-speech]
 """
 import argparse
 import os
@@ -34,6 +35,7 @@ def main():
     parser.add_argument("program", nargs="?", default=os.path.join(HERE, "../../build/bin/tumbelo"))
     parser.add_argument("--questions", type=int, default=3)
     parser.add_argument("--size", default="1920x1080")
+    parser.add_argument("--without-speech", action="store_true")
     args = parser.parse_args()
     missing = play_through.missing_packages()
     if missing:
@@ -49,6 +51,8 @@ def main():
         import pyatspi  # after the session's bus is in the environment
 
         env = dict(x.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if args.without_speech:
+            env["PATH"] = "/nonexistent"  # the program looks for espeak-ng there only
         app = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         d = play_through.Driver(pyatspi, app, None, (width, height))
@@ -75,7 +79,8 @@ def main():
                 used = cpu_seconds(app.pid) - start_cpu
                 shares.append(100 * used / (time.monotonic() - start))
                 click("Volgende")  # once the countdown ran out and the wrong-answer sound played
-            print("idle exercise screen mid-question (eyes, marquee, countdown, music): "
+            print(("without speech: " if args.without_speech else "with speech: ")
+                  + "idle exercise screen mid-question (eyes, marquee, countdown, music): "
                   f"{sum(shares) / len(shares):.2f} % of one core "
                   f"(per question: {', '.join(f'{s:.2f}' for s in shares)} %)")
         except play_through.Failure as failure:

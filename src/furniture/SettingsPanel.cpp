@@ -1,5 +1,6 @@
 #include "SettingsPanel.h"
 
+#include "media/Voorlezen.h"
 #include "toolkit/Screen.h"
 
 #include <QCheckBox>
@@ -8,8 +9,15 @@
 
 using namespace Toolkit;
 
+using Media::Voorlezen;
+
 SettingsPanel::SettingsPanel(Screen &screen) : QObject(&screen), m_screen(screen)
 {
+    // Above the other two and the same size as "geluiden ?", clear of the tool strip below them.
+    fraVoorlezen = addFrame(QStringLiteral("fraVoorlezen"), {240, 4200, 3615, 855},
+                            QStringLiteral("voorlezen ?"));
+    chkVoorlezen = addSwitch(fraVoorlezen, QStringLiteral("chkVoorlezen"), {240, 480, 2535, 255},
+                             QStringLiteral("aan / uit"));
     fraInstellen3 = addFrame(QStringLiteral("fraInstellen3"), {240, 5040, 3615, 855},
                              QStringLiteral("geluiden ?"));
     chkGeluid = addSwitch(fraInstellen3, QStringLiteral("chkGeluid"), {240, 480, 2535, 255},
@@ -22,6 +30,12 @@ SettingsPanel::SettingsPanel(Screen &screen) : QObject(&screen), m_screen(screen
             QStringLiteral("cmdInstellen"), {1200, 840, 1095, 495},
             Style().setText(QStringLiteral("Sluiten")).setFont(arial(15.75)).face(0, 255, 0),
             fraInstellen);
+
+    Voorlezen &reader = Voorlezen::instance();
+    showReading();
+    // Switched on another screen, or found missing after the box was made.
+    connect(&reader, &Voorlezen::gewijzigd, this, &SettingsPanel::showReading);
+    connect(chkVoorlezen, &QCheckBox::clicked, &reader, &Voorlezen::zetAan);
 
     connect(chkTijd, &QCheckBox::clicked, this, &SettingsPanel::timeLimitClicked);
     connect(cmdInstellen, &QPushButton::clicked, this, &SettingsPanel::closeClicked);
@@ -51,6 +65,15 @@ QCheckBox *SettingsPanel::addSwitch(QGroupBox *frame, const QString &name, const
                                                frame);
     box->setChecked(true);
     return box;
+}
+
+void SettingsPanel::showReading()
+{
+    const Voorlezen &reader = Voorlezen::instance();
+    chkVoorlezen->setChecked(reader.aan());
+    chkVoorlezen->setEnabled(reader.beschikbaar());
+    chkVoorlezen->setToolTip(
+            reader.beschikbaar() ? QString() : QStringLiteral("voorlezen is niet beschikbaar"));
 }
 
 void SettingsPanel::open()

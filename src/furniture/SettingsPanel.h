@@ -16,7 +16,9 @@ class Screen;
 
 // The settings panel of an exercise screen: frames of switches, hidden until the tool strip's
 // imgInstellen opens them, in front of everything else on the screen. What opening and closing
-// do to the series is the screen's; the panel only shows, hides and reports its clicks.
+// do to the series is the screen's; the panel only shows, hides and reports its clicks. Only the
+// reading aloud is not the screen's: its switch belongs to the whole run, and the panel shows and
+// sets it there.
 class SettingsPanel : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
     void open();
     void close();
 
+    QGroupBox *fraVoorlezen; // "voorlezen ?"
+    QCheckBox *chkVoorlezen;
     QGroupBox *fraInstellen3; // "geluiden ?"
     QCheckBox *chkGeluid;
     QGroupBox *fraInstellen; // "oplossen binnen de tijd ? "
@@ -45,6 +49,8 @@ private:
     // A switch in a frame, checked at design.
     QCheckBox *addSwitch(QGroupBox *frame, const QString &name, const Toolkit::TwipsRect &twips,
                          const QString &caption);
+    // chkVoorlezen as the run's reader has it.
+    void showReading();
 
     Toolkit::Screen &m_screen;
     std::vector<QGroupBox *> m_frames;

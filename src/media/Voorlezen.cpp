@@ -1,6 +1,7 @@
 #include "Voorlezen.h"
 
 #include "toolkit/Timer.h"
+#include "toolkit/core/ForTests.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -82,6 +83,7 @@ bool blank(char32_t c)
 Voorlezen &Voorlezen::instance()
 {
     if (!current()) {
+        undoOnResetForTests();
         current() = new Voorlezen(programSetting());
         static const bool endsWithTheApplication = (qAddPostRoutine([] {
                                                         delete current();
@@ -119,18 +121,39 @@ void Voorlezen::endJobs()
 
 void Voorlezen::setProgramForTests(const QString &program)
 {
+    undoOnResetForTests();
     programSetting() = program;
-    Voorlezen *reader = current();
-    if (!reader)
-        return;
-    reader->zwijg();
-    reader->endJobs();
-    reader->m_waiting.clear();
-    reader->m_cache.clear();
-    reader->m_failures.clear();
-    reader->m_aan = true;
-    reader->checkAvailability(program);
-    Q_EMIT reader->gewijzigd();
+    if (Voorlezen *reader = current())
+        reader->beginAnew(true);
+}
+
+void Voorlezen::undoOnResetForTests()
+{
+    static const bool registered = (Toolkit::undoOnResetForTests([] {
+                                        if (!programSetting().isEmpty())
+                                            setProgramForTests(QString());
+                                        else if (Voorlezen *reader = current())
+                                            reader->beginAnew(false);
+                                    }),
+                                    true);
+    Q_UNUSED(registered);
+}
+
+void Voorlezen::beginAnew(bool lookAgain)
+{
+    const bool wasOn = aan();
+    zwijg();
+    // Left running, a check or a synthesis only adds to what a fresh run would have.
+    if (lookAgain)
+        endJobs();
+    m_waiting.clear();
+    m_cache.clear();
+    m_failures.clear();
+    m_aan = true;
+    if (lookAgain)
+        checkAvailability(programSetting());
+    if (lookAgain || aan() != wasOn)
+        Q_EMIT gewijzigd();
 }
 
 void Voorlezen::checkAvailability(const QString &wanted)

@@ -81,6 +81,7 @@ public:
 
     // Tests: starts anew with another program (empty: espeak-ng from the PATH), as a fresh run
     // would: switched on, nothing cached or waiting, availability checked again.
+    // Toolkit::resetForTests() puts back espeak-ng from the PATH, switched on, nothing cached.
     static void setProgramForTests(const QString &program);
     // The program's path as found; empty when it was not found.
     QString program() const { return m_program; }
@@ -121,6 +122,10 @@ private:
     explicit Voorlezen(const QString &program);
     ~Voorlezen() override;
 
+    static void undoOnResetForTests();
+    // As a fresh run: switched on, nothing said, cached or waiting; with `lookAgain` the program
+    // and its voice are looked for anew.
+    void beginAnew(bool lookAgain);
     void endJobs();
     void checkAvailability(const QString &program);
     void becomeUnavailable(const char *why);

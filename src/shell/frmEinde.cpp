@@ -2,6 +2,7 @@
 
 #include "Gradient.h"
 #include "furniture/Backdrop.h"
+#include "media/Voorlezen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Timer.h"
@@ -44,6 +45,8 @@ void frmEinde::Load()
     lblNaam->setText(Algemeen::SpelerNaam.isEmpty() ? QStringLiteral("vriendje")
                                                     : Algemeen::SpelerNaam);
     Backdrop::load(imgEinde, QStringLiteral("fruit2.gif"));
+    Media::Voorlezen::instance().zeg(QStringLiteral("Bedankt, ") + lblNaam->text()
+                                     + QLatin1Char('!'));
 }
 
 void frmEinde::paintBackground(QPainter &painter)

@@ -2,6 +2,7 @@
 
 #include "frmMenu.h"
 #include "media/Muziek.h"
+#include "media/Voorlezen.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
@@ -84,6 +85,8 @@ void frmIntro::Timer1_Timer()
     // The sequence runs once; the timer must not start it again while the name prompt waits.
     Timer1->setEnabled(false);
 
+    // Whether espeak-ng and its voice are there is known long before the first exercise.
+    Media::Voorlezen::instance();
     Toolkit::shared<frmMuziek>().ensureLoaded(); // its Load runs the music's start-up sequence
     Muziek::MuziekStart();
     Muziek::MuziekAanUit();

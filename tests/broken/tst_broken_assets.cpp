@@ -8,11 +8,13 @@
 #include "exercises/screens/ExerciseScreen.h"
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
+#include "furniture/SettingsPanel.h"
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
 #include "media/AudioStream.h"
 #include "media/Geluid.h"
 #include "media/Synth.h"
+#include "media/Voorlezen.h"
 #include "shell/frmEinde.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
@@ -26,6 +28,7 @@
 #include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -175,6 +178,7 @@ enum class Breuk {
     Afgekapt, // cut to half its length
     Vervormd, // its first 20 bytes kept, the rest overwritten
     GeenSoundFont, // no file touched: the SoundFont lookup finds none
+    GeenStem, // no file touched: espeak-ng is not found
 };
 Q_DECLARE_METATYPE(Breuk)
 
@@ -208,6 +212,7 @@ private:
     int m_stilleGeluiden = 0;
     QStringList m_vragen[3]; // per exercise, the right answer of every question asked
     QTemporaryDir m_thuis; // the user's data folder, without a question set of its own
+    bool m_zonderStem = false;
 };
 
 void TstBrokenAssets::initTestCase()
@@ -297,6 +302,8 @@ void TstBrokenAssets::kapotteMap_data()
             << geen << "Geluid/cooleys.mid: het deuntje kan niet gelezen worden";
     QTest::addRow("soundfont_ontbreekt") << geen << Breuk::GeenSoundFont << QByteArray() << false
                                          << 0 << geen << "geen SoundFont";
+    QTest::addRow("voorlezen_ontbreekt") << geen << Breuk::GeenStem << QByteArray() << false << 0
+                                         << geen << "espeak-ng is niet gevonden";
     QTest::addRow("landschap_jpeg_kapot")
             << QStringLiteral("Beeld/landschap*.jpg") << Breuk::Vervormd << QByteArray() << false
             << 0 << "Beeld/landschap\\d+\\.jpg.*deze afbeelding kan niet gelezen worden" << geen;
@@ -323,6 +330,7 @@ void TstBrokenAssets::kapotteMap()
         breek(bestand, breuk, inhoud);
     if (breuk == Breuk::GeenSoundFont)
         Media::Synth::setSoundFontsForTests(QStringList {m_map->filePath(QStringLiteral("x.sf2"))});
+    m_zonderStem = breuk == Breuk::GeenStem;
     // The application folder and the folder it was started from, as when started from there.
     Toolkit::setApplicationFolder(m_map->path());
     QDir::setCurrent(m_map->path());
@@ -570,6 +578,9 @@ void TstBrokenAssets::breek(const QString &naam, Breuk breuk, const QByteArray &
 
 void TstBrokenAssets::startVolgorde()
 {
+    // Looked for as the program starts, which says on standard error that it is missing.
+    if (m_zonderStem)
+        Media::Voorlezen::setProgramForTests(m_map->filePath(QStringLiteral("geen/espeak-ng")));
     QPointer<frmIntro> intro = new frmIntro;
     intro->Show();
     intro->Timer1->fire(); // music, menu, name
@@ -585,6 +596,12 @@ void TstBrokenAssets::oefening(int nummer)
     QTest::mouseClick(nummer == 1 ? menu.cmdOefening1 : menu.cmdOefening2, Qt::LeftButton);
     QPointer<ExerciseScreen> scherm = TestSupport::inFront<ExerciseScreen>();
     QVERIFY(scherm);
+    if (m_zonderStem) {
+        // Nothing to switch on, and the box says so.
+        const QCheckBox *voorlezen = scherm->instellingen->chkVoorlezen;
+        QVERIFY(!voorlezen->isEnabled() && !voorlezen->isChecked());
+        QVERIFY(!voorlezen->toolTip().isEmpty());
+    }
 
     // The help window before the series: it scrolls a while and is closed; or its fault is told
     // and the exercise stays.

@@ -8,11 +8,13 @@
 #include "furniture/ToolStrip.h"
 #include "help/frmHelp.h"
 #include "media/Geluid.h"
+#include "media/Voorlezen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/FeedbackGuard.h"
 #include "toolkit/FocusRing.h"
+#include "toolkit/PointerRest.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Error.h"
@@ -30,6 +32,7 @@
 #include <functional>
 
 using Algemeen::AntwoordToegelaten;
+using Media::Voorlezen;
 using Toolkit::arial;
 using Toolkit::Style;
 
@@ -103,6 +106,8 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     lblTijd2 = place<Toolkit::Label>(QStringLiteral("lblTijd2"), {2760, 6960, 2415, 495},
                                      Style(navy).setText(QStringLiteral("seconden over")));
     tmrTijd = addTimer(QStringLiteral("tmrTijd"), 1000, false);
+    tmrWijzen = addTimer(QStringLiteral("tmrWijzen"), 400, false);
+    wijzer = new Toolkit::PointerRest(tmrWijzen, this);
 
     fraOgen = place<QWidget>(QStringLiteral("fraOgen"), ogen, Style().face(224, 224, 224));
     this->ogen = new Eyes(*this, fraOgen);
@@ -128,6 +133,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
+    connect(wijzer, &Toolkit::PointerRest::rested, this, &ExerciseScreen::wijsAntwoordAan);
     connect(instellingen, &SettingsPanel::timeLimitClicked, this, &ExerciseScreen::TijdTonen);
     connect(instellingen, &SettingsPanel::closeClicked, this, &ExerciseScreen::cmdInstellen_Click);
     connect(strip, &ToolStrip::settingsClicked, this, &ExerciseScreen::imgInstellen_Click);
@@ -250,6 +256,10 @@ void ExerciseScreen::NieuweVraag()
     LeesVraag();
 
     AntwoordToegelaten = true;
+    Voorlezen::instance().bereidVoor(teLezen());
+    vraagGesteld();
+    // A pointer left resting on an answer points at the new one there.
+    wijzer->restart();
     eersteAntwoordKrijgtFocus();
 }
 
@@ -277,6 +287,9 @@ void ExerciseScreen::tmrTijd_Timer()
 void ExerciseScreen::vraagAfgelopen(Afloop afloop)
 {
     AntwoordToegelaten = false;
+    wijzer->stop();
+    // No name pointed at sounds over the right/wrong sound.
+    Voorlezen::instance().zwijg();
     ringBijwerken();
     feedbackGuard->answered();
     const bool goed = afloop == Afloop::Goed;
@@ -300,6 +313,7 @@ void ExerciseScreen::vraagAfgelopen(Afloop afloop)
     toonOplossing();
     for (Toolkit::Picture *antwoord : imgAntwoord)
         antwoord->setEnabled(false);
+    Voorlezen::instance().zeg(juisteNaam());
     VolgendeOfEinde();
 }
 
@@ -312,6 +326,10 @@ void ExerciseScreen::VolgendeOfEinde()
         return;
     }
     const QString tekst = Oefeningen::eindTekst(txtAantalOef, lblScore->text(), PuntTekst);
+    // The box's last two sentences, the points and the question, after the last right name.
+    const QStringList zinnen = tekst.split(QStringLiteral("\n\n"));
+    for (const QString &zin : zinnen.mid(zinnen.size() - 2))
+        Voorlezen::instance().zegNa(zin);
     if (Toolkit::askYesNo(this, tekst, QStringLiteral("EINDE !")))
         Load();
     else
@@ -402,6 +420,7 @@ void ExerciseScreen::leave()
         return;
     m_verlaten = true;
     AntwoordToegelaten = false;
+    Voorlezen::instance().zwijg();
     Q_EMIT leaving();
     frmHelp::closeAll();
     Unload();

@@ -22,6 +22,7 @@ class FocusRing;
 class Label;
 class Line;
 class Picture;
+class PointerRest;
 class Timer;
 } // namespace Toolkit
 
@@ -50,6 +51,8 @@ public:
     Toolkit::Label *lblTijd = nullptr;
     Toolkit::Label *lblTijd2 = nullptr;
     Toolkit::Timer *tmrTijd = nullptr;
+    // How long the pointer rests on an answer before it points at it.
+    Toolkit::Timer *tmrWijzen = nullptr;
 
     // Backdrop, fruit picture and the eyes' frame.
     Toolkit::Picture *img01 = nullptr;
@@ -136,11 +139,21 @@ protected:
     // its name when the focus comes there.
     virtual QWidget *antwoordFocus(int index) const;
 
-    // The child points at answer `i` (0 to 3): an arrow key moved the focus there; the pointer
-    // resting on it is to come here too. Focus the program puts on the first answer itself never
-    // does. Nothing happens yet: exercise 1 is to say the answer's name here; exercise 2 stays
-    // silent, since naming its pictures would give the answer away.
+    // Reading aloud.
+    // What this question may speak, synthesised as it is put up so that it sounds at once.
+    virtual QStringList teLezen() const = 0;
+    // The question is up.
+    virtual void vraagGesteld() { }
+    // Spoken once the solution shows.
+    virtual QString juisteNaam() const = 0;
+
+    // The child points at answer `i` (0 to 3): the pointer rested on it, or an arrow key moved
+    // the focus there; focus the program puts on the first answer itself never does. Exercise 1
+    // says the answer's name; exercise 2 stays silent, since naming its pictures would give the
+    // answer away.
     virtual void wijsAntwoordAan(int i) { Q_UNUSED(i); }
+    // Tells when the pointer rests on an answer: each exercise says which controls stand for one.
+    Toolkit::PointerRest *wijzer = nullptr;
 
     // Places what both designs share in front of the question area: the countdown labels, the
     // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.

@@ -1,8 +1,10 @@
 #include "frmTumbelo1.h"
 
 #include "exercises/logic/Vragenbestand.h"
+#include "media/Voorlezen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/PointerRest.h"
 #include "toolkit/core/Algemeen.h"
 
 #include <QPushButton>
@@ -98,6 +100,9 @@ frmTumbelo1::frmTumbelo1()
     for (int i = 0; i < 4; ++i) {
         connect(imgAntwoord[i], &Picture::clicked, this, [this, i] { imgAntwoord_Click(i); });
         connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
+        // The child points at a name to hear it, and clicks to answer.
+        wijzer->watch(imgAntwoord[i], i);
+        wijzer->watch(lblAntwoord[i], i);
     }
 }
 
@@ -193,4 +198,24 @@ void frmTumbelo1::toonOplossing()
 {
     lblOplossing->setAccessibleName(lblOplossing->text());
     lblOplossing->show();
+}
+
+QStringList frmTumbelo1::teLezen() const
+{
+    QStringList namen;
+    for (const Label *antwoord : lblAntwoord)
+        namen << antwoord->text();
+    return namen << lblOplossing->text();
+}
+
+QString frmTumbelo1::juisteNaam() const
+{
+    return lblOplossing->text();
+}
+
+void frmTumbelo1::wijsAntwoordAan(int i)
+{
+    // Once answered, the right name is spoken and nothing may talk over it.
+    if (AntwoordToegelaten && i >= 0 && i < 4)
+        Media::Voorlezen::instance().zeg(lblAntwoord[i]->text());
 }

@@ -33,4 +33,7 @@ protected:
     void toonOplossing() override;
     void antwoordGegeven(int index) override;
     QWidget *antwoordFocus(int index) const override;
+    QStringList teLezen() const override;
+    QString juisteNaam() const override;
+    void wijsAntwoordAan(int i) override;
 };

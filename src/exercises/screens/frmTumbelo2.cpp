@@ -1,6 +1,7 @@
 #include "frmTumbelo2.h"
 
 #include "exercises/logic/Vragenbestand.h"
+#include "media/Voorlezen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/core/Algemeen.h"
@@ -82,6 +83,7 @@ frmTumbelo2::frmTumbelo2()
 
     for (int i = 0; i < 4; ++i)
         connect(imgAntwoord[i], &Picture::clicked, this, [this, i] { imgAntwoord_Click(i); });
+    connect(lblAntwoord, &Label::clicked, this, &frmTumbelo2::lblAntwoord_Click);
 }
 
 void frmTumbelo2::antwoordenInstellen()
@@ -148,4 +150,24 @@ bool frmTumbelo2::antwoordGoed() const
 void frmTumbelo2::toonOplossing()
 {
     imgOplossing->show();
+}
+
+void frmTumbelo2::lblAntwoord_Click()
+{
+    Media::Voorlezen::instance().zeg(lblAntwoord->text());
+}
+
+QStringList frmTumbelo2::teLezen() const
+{
+    return {lblAntwoord->text()};
+}
+
+void frmTumbelo2::vraagGesteld()
+{
+    Media::Voorlezen::instance().zeg(lblAntwoord->text());
+}
+
+QString frmTumbelo2::juisteNaam() const
+{
+    return lblAntwoord->text();
 }

@@ -17,6 +17,8 @@ public:
 
 protected:
     void imgAntwoord_Click(int index);
+    // Speaks the name again; it is no answer.
+    void lblAntwoord_Click();
 
     void antwoordenInstellen() override;
     void verbergVraagVerder() override;
@@ -26,4 +28,7 @@ protected:
     bool antwoordGoed() const override;
     void toonOplossing() override;
     void antwoordGegeven(int index) override;
+    QStringList teLezen() const override;
+    void vraagGesteld() override;
+    QString juisteNaam() const override;
 };
