@@ -13,29 +13,45 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
+#include <memory>
+
 using namespace Vragenmaker;
 
 namespace {
 
-// Clicks the button with text `tekst` on the next modal dialog, once it shows.
+// Clicks the button with text `tekst` on the next modal dialog, once it shows. A dialog still
+// being laid out ignores a click, so the button is clicked again until the dialog has gone.
 void straksKlik(const QString &tekst)
 {
     auto *klok = new QTimer;
     klok->setInterval(20);
-    QObject::connect(klok, &QTimer::timeout, klok, [klok, tekst] {
+    struct Stand
+    {
+        bool geklikt = false;
+        QPointer<QWidget> dialoog;
+    };
+    auto stand = std::make_shared<Stand>();
+    QObject::connect(klok, &QTimer::timeout, klok, [klok, tekst, stand] {
         QWidget *dialoog = QApplication::activeModalWidget();
-        if (!dialoog)
+        if (stand->geklikt && (stand->dialoog.isNull() || dialoog != stand->dialoog.data())) {
+            klok->stop();
+            klok->deleteLater();
+            return;
+        }
+        if (!dialoog || !dialoog->isVisible())
             return;
         for (QAbstractButton *b : dialoog->findChildren<QAbstractButton *>()) {
-            if (b->text() == tekst || b->objectName() == tekst) {
-                klok->stop();
-                klok->deleteLater();
+            if ((b->text() == tekst || b->objectName() == tekst) && b->isVisible()
+                && b->isEnabled()) {
+                stand->geklikt = true;
+                stand->dialoog = dialoog;
                 QTest::mouseClick(b, Qt::LeftButton);
                 return;
             }
