@@ -4,17 +4,25 @@
 Starts its own Xvfb and the program, types a name, opens exercise 1 and starts a series; then,
 with nobody touching anything, measures the process's CPU time over most of the ten-second
 countdown (eyes, title marquee, countdown and music all running). Repeats for a few questions,
-pressing "Volgende" after each timeout.
+pressing "Volgende" after each timeout, and prints the share of each of the program's threads
+too. During the first question it also prints the resident memory of the exercise screen, with
+the menu hidden, and where it lies (see bench/rss.py). With --runs the whole play repeats and
+the median of the runs is printed as well: on a shared machine the CPU figures are noisy.
 
-    bench/idle/idle.py [build/bin/tumbelo] [--questions 3] [--size 1920x1080]
+    bench/idle/idle.py [build/bin/tumbelo] [--questions 3] [--size 1920x1080] [--runs 1]
 """
 import argparse
+import collections
 import os
+import statistics
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../tools"))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from rss import breakdown, describe, status  # noqa: E402
 from screenshots import Screen, need, start_xvfb  # noqa: E402
 
 
@@ -24,18 +32,23 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program", nargs="?", default=os.path.join(here, "../../build/bin/tumbelo"))
-    parser.add_argument("--questions", type=int, default=3)
-    parser.add_argument("--size", default="1920x1080")
-    parser.add_argument("--display", default=":64")
-    args = parser.parse_args()
-    need("Xvfb", "xdotool")
-    width, height = map(int, args.size.split("x"))
-    program = os.path.abspath(args.program)
+def thread_seconds(pid):
+    """CPU seconds per thread name (threads of one name summed)."""
+    seconds = collections.Counter()
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/stat") as stat:
+                text = stat.read()
+        except OSError:
+            continue
+        name = text[text.index("(") + 1:text.rindex(")")]
+        fields = text.rsplit(")", 1)[1].split()
+        seconds[name] += (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    return seconds
 
+
+def one_run(program, args, width, height):
+    """Plays to the questions; returns the CPU share per question, per thread, and the memory."""
     xvfb, env = start_xvfb(args.display, width, height)
     app = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -56,21 +69,53 @@ def main():
         click(240, 1920, 2295, 855)  # oefening 1
         time.sleep(1)
         click(3960, 840, 1815, 735)  # Starten
-        shares = []
+        shares, threads, memory = [], collections.Counter(), None
         for question in range(args.questions):
             time.sleep(1)  # the question is up and painted
-            start_cpu, start = cpu_seconds(app.pid), time.monotonic()
+            start_cpu, start_threads = cpu_seconds(app.pid), thread_seconds(app.pid)
+            start = time.monotonic()
             time.sleep(8)
             used = cpu_seconds(app.pid) - start_cpu
-            shares.append(100 * used / (time.monotonic() - start))
+            elapsed = time.monotonic() - start
+            shares.append(100 * used / elapsed)
+            for name, seconds in thread_seconds(app.pid).items():
+                threads[name] += 100 * (seconds - start_threads[name]) / elapsed / args.questions
+            if memory is None:
+                memory = status(app.pid, "VmRSS"), status(app.pid, "VmHWM"), breakdown(app.pid)
             time.sleep(2.5)  # the countdown runs out; the wrong-answer sound plays
             click(3960, 2880, 1815, 735)  # Volgende
-        print("idle exercise screen mid-question (eyes, marquee, countdown, music): "
-              f"{sum(shares) / len(shares):.2f} % of one core "
-              f"(per question: {', '.join(f'{s:.2f}' for s in shares)} %)")
+        return shares, threads, memory
     finally:
         app.kill()
         xvfb.terminate()
+        xvfb.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program", nargs="?", default=os.path.join(HERE, "../../build/bin/tumbelo"))
+    parser.add_argument("--questions", type=int, default=3)
+    parser.add_argument("--size", default="1920x1080")
+    parser.add_argument("--display", default=":64")
+    parser.add_argument("--runs", type=int, default=1)
+    args = parser.parse_args()
+    need("Xvfb", "xdotool")
+    width, height = map(int, args.size.split("x"))
+    program = os.path.abspath(args.program)
+
+    means = []
+    for _ in range(args.runs):
+        shares, threads, (rss, peak, groups) = one_run(program, args, width, height)
+        means.append(sum(shares) / len(shares))
+        print("idle exercise screen mid-question (eyes, marquee, countdown, music): "
+              f"{means[-1]:.2f} % of one core "
+              f"(per question: {', '.join(f'{s:.2f}' for s in shares)} %)")
+        print("  per thread: " + ", ".join(f"{name} {share:.2f}"
+                                           for name, share in threads.most_common()) + " %")
+        print(f"  memory during the first question: {rss:.1f} MiB, peak {peak:.1f} MiB "
+              f"({describe(groups)})")
+    if args.runs > 1:
+        print(f"median of {args.runs} runs: {statistics.median(means):.2f} % of one core")
 
 
 if __name__ == "__main__":

@@ -3,17 +3,26 @@
 
 Starts its own Xvfb, starts the program from its build folder, and watches the root window for
 the program's top-level windows being mapped (MapNotify). Prints the time from the process start
-to the first window (the intro), the time the start sequence takes from the intro's 3 s timer to
-the menu being mapped, and the peak resident memory after the given seconds.
+to the first window (the intro), the time from the intro's 3 s tick to the menu being mapped, and
+the resident memory at the given second after the start (the menu shown, the name prompt waiting,
+music playing): peak, at that second, and where it lies (see bench/rss.py).
 
-    bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 5]
+The tick's moment comes from the program's own log (the tumbelo.start category, switched on
+here); a program without it is timed from the intro's window plus 3 s, which counts the intro's
+making and the timer's slack as well.
+
+    bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 10]
 """
 import argparse
 import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from rss import breakdown, describe, status  # noqa: E402
 
 try:
     from Xlib import X, display
@@ -29,12 +38,12 @@ def free_display():
     raise SystemExit("no free X display")
 
 
-def peak_rss_mb(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1]) / 1024
-    return float("nan")
+def tick_time(log):
+    """The intro's tick on the monotonic clock, in seconds, from the program's log."""
+    for line in log.splitlines():
+        if line.endswith("tumbelo.start: intro tick"):
+            return float(line.split()[0])
+    return None
 
 
 def one_run(program, settle):
@@ -42,16 +51,19 @@ def one_run(program, settle):
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     d.sync()
+    env = dict(os.environ, QT_LOGGING_RULES="tumbelo.start.debug=true",
+               QT_MESSAGE_PATTERN="%{time boot} %{category}: %{message}")
+    log = tempfile.TemporaryFile("w+")
     start = time.monotonic()
-    proc = subprocess.Popen([program], cwd=os.path.dirname(program),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
+                            stdout=subprocess.DEVNULL, stderr=log)
     mapped = menu = None
-    while menu is None and time.monotonic() - start < 10:
+    while menu is None and time.monotonic() - start < 15:
         while d.pending_events():
             event = d.next_event()
             if event.type != X.MapNotify:
                 continue
-            now = time.monotonic() - start
+            now = time.monotonic()
             if mapped is None:
                 mapped = now
                 continue
@@ -63,14 +75,18 @@ def one_run(program, settle):
                 menu = now
         if menu is None:
             time.sleep(0.0005)
-    time.sleep(settle)
-    rss = peak_rss_mb(proc.pid)
+    time.sleep(max(0.0, start + settle - time.monotonic()))
+    peak, now, groups = status(proc.pid, "VmHWM"), status(proc.pid, "VmRSS"), breakdown(proc.pid)
     proc.kill()
     proc.wait()
     d.close()
-    # The intro's timer fires 3 s after the intro was made; the rest is the start sequence.
-    sequence = menu - mapped - 3.0 if menu is not None and mapped is not None else None
-    return mapped, sequence, rss
+    log.seek(0)
+    tick = tick_time(log.read())
+    if tick is None and mapped is not None:
+        tick = mapped + 3.0
+    sequence = menu - tick if menu is not None and tick is not None else None
+    first = mapped - start if mapped is not None else None
+    return first, sequence, peak, now, groups
 
 
 def main():
@@ -79,7 +95,7 @@ def main():
     parser.add_argument("program", nargs="?",
                         default=os.path.join(here, "../../build/bin/tumbelo"))
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--settle", type=float, default=5.0)
+    parser.add_argument("--settle", type=float, default=10.0)
     args = parser.parse_args()
     program = os.path.abspath(args.program)
 
@@ -94,18 +110,24 @@ def main():
         except Exception:
             time.sleep(0.05)
     try:
-        maps, sequences, rsss = [], [], []
+        maps, sequences, peaks, rsss, groups = [], [], [], [], []
         for _ in range(args.runs):
-            mapped, sequence, rss = one_run(program, args.settle)
+            mapped, sequence, peak, rss, where = one_run(program, args.settle)
             maps.append(mapped if mapped is not None else float("nan"))
             sequences.append(sequence if sequence is not None else float("nan"))
+            peaks.append(peak)
             rsss.append(rss)
+            groups.append(where)
         print(f"first window (intro) mapped after: median {statistics.median(maps) * 1000:.0f} ms "
               f"(runs: {', '.join(f'{m * 1000:.0f}' for m in maps)} ms)")
-        print(f"intro timer to menu mapped: median {statistics.median(sequences) * 1000:.0f} ms "
+        print(f"intro tick to menu mapped: median {statistics.median(sequences) * 1000:.0f} ms "
               f"(runs: {', '.join(f'{m * 1000:.0f}' for m in sequences)} ms)")
-        print(f"peak RSS after {args.settle:.0f} s: max {max(rsss):.1f} MB "
-              f"(runs: {', '.join(f'{r:.1f}' for r in rsss)} MB)")
+        print(f"peak RSS: median {statistics.median(peaks):.1f} MiB "
+              f"(runs: {', '.join(f'{r:.1f}' for r in peaks)} MiB)")
+        print(f"RSS at +{args.settle:.0f} s: median {statistics.median(rsss):.1f} MiB "
+              f"(runs: {', '.join(f'{r:.1f}' for r in rsss)} MiB)")
+        middle = groups[rsss.index(statistics.median_low(rsss))]
+        print(f"  of which (MiB): {describe(middle)}")
     finally:
         xvfb.terminate()
         xvfb.wait()

@@ -8,9 +8,14 @@
 #include "toolkit/Timer.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 
 using namespace Toolkit;
+
+// Off unless asked for (QT_LOGGING_RULES="tumbelo.start.debug=true"): the start-up benchmark
+// times the start sequence against the windows it sees appear.
+Q_LOGGING_CATEGORY(lcStart, "tumbelo.start", QtInfoMsg)
 
 frmIntro::frmIntro()
     : Screen({QStringLiteral("frmIntro"), QString(), QSize(6210, 5325), QColor(224, 224, 224),
@@ -67,6 +72,7 @@ void frmIntro::Timer1_Timer()
 {
     // The sequence runs once; the timer must not start it again while the name prompt waits.
     Timer1->setEnabled(false);
+    qCDebug(lcStart, "intro tick");
 
     Toolkit::shared<frmMuziek>().ensureLoaded(); // its Load runs the music's start-up sequence
     Muziek::MuziekStart();
@@ -75,6 +81,7 @@ void frmIntro::Timer1_Timer()
 
     frmMenu &menu = Toolkit::shared<frmMenu>();
     menu.Show();
+    qCDebug(lcStart, "menu shown");
 
     const QString answer = inputBox(&menu,
                                     QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"
