@@ -51,6 +51,12 @@ Media::MediaPlayer &speler()
     return Media::AudioStream::instance().synth();
 }
 
+void prepare()
+{
+    if (!testPlayer())
+        Media::AudioStream::prepare();
+}
+
 void setPlayerForTests(Media::MediaPlayer *player)
 {
     testPlayer() = player;

@@ -7,9 +7,11 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QTimer>
 
 using namespace Toolkit;
 
@@ -61,6 +63,8 @@ frmIntro::frmIntro()
                     .colour(255, 0, 0),
             FrameIntro);
 
+    area()->installEventFilter(this);
+
     Timer1 = addTimer(QStringLiteral("Timer1"), 3000, true);
     connect(Timer1, &Timer::tick, this, &frmIntro::Timer1_Timer);
 
@@ -68,10 +72,44 @@ frmIntro::frmIntro()
         move(screen->availableGeometry().center() - rect().center());
 }
 
+bool frmIntro::eventFilter(QObject *watched, QEvent *event)
+{
+    // Started once the intro is being painted, so that its first picture comes first.
+    if (watched == area() && event->type() == QEvent::Paint && !m_preparing) {
+        m_preparing = true;
+        area()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &frmIntro::prepareStart);
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void frmIntro::prepareStart()
+{
+    if (m_started)
+        return;
+    // The stream, the SoundFont and the pictures are read on helper threads.
+    Muziek::prepare();
+    frmMenu::prepare();
+    qCDebug(lcStart, "preparing");
+    // The menu itself is made on this thread, in steps, each short enough that the intro
+    // repaints in between if asked to. Its Load and its timers wait for the tick.
+    QTimer::singleShot(0, this, [this] {
+        if (m_started || Toolkit::sharedIfMade<frmMenu>())
+            return;
+        Toolkit::shared<frmMenu>();
+        QTimer::singleShot(0, this, [this] {
+            if (frmMenu *menu = Toolkit::sharedIfMade<frmMenu>(); menu && !m_started)
+                menu->prepareShow();
+            qCDebug(lcStart, "menu made");
+        });
+    });
+}
+
 void frmIntro::Timer1_Timer()
 {
     // The sequence runs once; the timer must not start it again while the name prompt waits.
     Timer1->setEnabled(false);
+    m_started = true;
     qCDebug(lcStart, "intro tick");
 
     Toolkit::shared<frmMuziek>().ensureLoaded(); // its Load runs the music's start-up sequence

@@ -19,6 +19,9 @@ class frmMenu : public Toolkit::Screen
 public:
     frmMenu();
 
+    // Reads the menu's pictures ahead, at the size they will be shown at, before the menu exists.
+    static void prepare();
+
     void cmdOefening1_Click();
     void cmdOefening2_Click();
     void imgInfo_Click();

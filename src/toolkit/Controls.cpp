@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <future>
+#include <map>
 #include <utility>
 
 namespace Toolkit {
@@ -98,6 +100,42 @@ QPixmap loadPictureFile(const QString &path)
     return QPixmap::fromImage(readPictureFile(path, QSize()));
 }
 
+namespace {
+
+struct Prepared
+{
+    QSize box;
+    std::future<QImage> image;
+};
+
+// Pictures being read ahead, by file; only the GUI thread touches the table.
+std::map<QString, Prepared> &prepared()
+{
+    static std::map<QString, Prepared> pictures;
+    return pictures;
+}
+
+// The picture read ahead for `path` at `box`, taken out of the table; a null image when there
+// is none. An entry for another box is dropped.
+QImage takePrepared(const QString &path, QSize box)
+{
+    const auto it = prepared().find(path);
+    if (it == prepared().end())
+        return {};
+    Prepared entry = std::move(it->second);
+    prepared().erase(it);
+    if (entry.box != box)
+        return {};
+    return entry.image.get();
+}
+
+} // namespace
+
+void preparePicture(const QString &path, QSize box)
+{
+    prepared()[path] = {box, std::async(std::launch::async, readPictureFile, path, box)};
+}
+
 Picture::Picture(QWidget *parent) : QWidget(parent) { }
 
 QSize Picture::boxPixels() const
@@ -108,7 +146,10 @@ QSize Picture::boxPixels() const
 void Picture::loadPicture(const QString &path)
 {
     // Only the picture at the box's size is kept: a large backdrop costs what the screen shows.
-    setPicture(QPixmap::fromImage(readPictureFile(path, boxPixels())));
+    QImage image = takePrepared(path, boxPixels());
+    if (image.isNull())
+        image = readPictureFile(path, boxPixels());
+    setPicture(QPixmap::fromImage(std::move(image)));
     m_file = path;
     m_loadedFor = boxPixels();
 }

@@ -111,4 +111,9 @@ private:
 QImage readPictureFile(const QString &path, QSize box);
 QPixmap loadPictureFile(const QString &path);
 
+// Starts reading a picture file at a box's size (device pixels) on a helper thread. The next
+// Picture::loadPicture of that file into a box of that size takes the result, or waits for it,
+// instead of reading the file itself; a file that cannot be read throws there as it would have.
+void preparePicture(const QString &path, QSize box);
+
 } // namespace Toolkit

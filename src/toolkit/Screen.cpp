@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,7 +111,26 @@ void Screen::ensureLoaded()
     if (m_loaded || m_unloaded)
         return;
     m_loaded = true;
+    for (const auto &timer : m_timers) {
+        if (timer)
+            timer->setHeld(false);
+    }
     Load();
+}
+
+void Screen::prepareShow()
+{
+    if (isVisible() || m_unloaded)
+        return;
+    // As Show lays out a maximised screen before its first showing.
+    if (m_design.kind == WindowKind::Maximised) {
+        if (const QScreen *s = screen())
+            setGeometry(s->availableGeometry());
+        relayout();
+    }
+    ensurePolished();
+    // Making the window is most of what showing costs; unmapped, nobody sees it yet.
+    create();
 }
 
 void Screen::Show()
@@ -172,8 +192,10 @@ QList<Screen *> Screen::loadedScreens()
 
 Timer *Screen::addTimer(const QString &name, int interval, bool enabled)
 {
-    auto *timer = new Timer(this, interval, enabled);
+    auto *timer = new Timer(this, interval, false);
     timer->setObjectName(name);
+    timer->setHeld(!m_loaded);
+    timer->setEnabled(enabled);
     m_timers.emplace_back(timer);
     return timer;
 }
@@ -261,6 +283,16 @@ void Screen::layoutControl(const Placed &placed)
     w->setGeometry(toWidget(w, placed.twips));
     if (auto *label = qobject_cast<Label *>(w); label && label->autoSize())
         label->fitToText();
+}
+
+QSize Screen::maximisedPixels(const TwipsRect &twips)
+{
+    // As Show lays out a maximised screen: the available geometry, the design fitted into it.
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (!s)
+        return {};
+    const double scale = Twips::fitScale(s->availableGeometry().size());
+    return Twips::toPixels(twips, scale).size() * s->devicePixelRatio();
 }
 
 void Screen::moveControl(QWidget *control, const TwipsRect &twips)

@@ -17,13 +17,26 @@ void Timer::setInterval(int ms)
 {
     m_interval = ms;
     if (m_enabled)
-        m_timer.start(m_interval);
+        apply();
 }
 
 void Timer::setEnabled(bool on)
 {
     m_enabled = on;
-    if (on && m_interval > 0)
+    apply();
+}
+
+void Timer::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    apply();
+}
+
+void Timer::apply()
+{
+    if (m_enabled && !m_held && m_interval > 0)
         m_timer.start(m_interval);
     else
         m_timer.stop();

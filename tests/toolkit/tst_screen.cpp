@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Toolkit;
@@ -58,9 +59,12 @@ private Q_SLOTS:
     void labelsShowPlainTextAndSizeToIt();
     void lifecycle();
     void timerFiresDirectlyAndStopsOnUnload();
+    void timersRunFromTheLoad();
     void windowManagerCloseGoesToTheScreen();
     void dialogsAnsweredThroughTheirSeam();
     void pictureLoadErrorsNameTheFile();
+    void preparedPictures_data();
+    void preparedPictures();
     void doubleClickCountsOnce();
 };
 
@@ -150,6 +154,30 @@ void TstScreen::timerFiresDirectlyAndStopsOnUnload()
     QVERIFY(!screen->tmrTijd->isEnabled());
 }
 
+void TstScreen::timersRunFromTheLoad()
+{
+    // A screen made ahead of its showing keeps its timers back until it is loaded, so that a
+    // marquee starts from its first step when the screen appears.
+    QPointer<frmProef> screen = new frmProef;
+    QVERIFY(screen->tmrTijd->isEnabled());
+    QVERIFY(!screen->tmrTijd->isRunning());
+    screen->tmrTijd->setInterval(500);
+    screen->tmrTijd->setEnabled(true);
+    screen->prepareShow();
+    QVERIFY(!screen->tmrTijd->isRunning());
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(screen->loads, 0);
+
+    screen->Show();
+    QCOMPARE(screen->loads, 1);
+    QVERIFY(screen->tmrTijd->isRunning());
+    screen->Hide();
+    QVERIFY(screen->tmrTijd->isRunning());
+    screen->tmrTijd->setEnabled(false);
+    QVERIFY(!screen->tmrTijd->isRunning());
+    screen->Unload();
+}
+
 void TstScreen::windowManagerCloseGoesToTheScreen()
 {
     frmProef screen;
@@ -186,6 +214,17 @@ void TstScreen::dialogsAnsweredThroughTheirSeam()
 
 void TstScreen::pictureLoadErrorsNameTheFile()
 {
+    // Read ahead or not, a missing picture names itself when it is loaded.
+    preparePicture(QStringLiteral("/nergens/fruit3.gif"), QSize(80, 40));
+    Picture ahead;
+    ahead.resize(80, 40);
+    try {
+        ahead.loadPicture(QStringLiteral("/nergens/fruit3.gif"));
+        QFAIL("a missing picture read ahead loaded");
+    } catch (const Error &error) {
+        QVERIFY(error.message().contains(QStringLiteral("/nergens/fruit3.gif")));
+    }
+
     QStringList shown;
     setDialogAnswers({{}, {}, [&](const QString &text, const QString &) {
                           shown << text;
@@ -201,6 +240,38 @@ void TstScreen::pictureLoadErrorsNameTheFile()
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().contains(missing));
     setDialogAnswers({});
+}
+
+void TstScreen::preparedPictures_data()
+{
+    QTest::addColumn<QSize>("preparedFor");
+    // The box is 80 x 40; the file is 200 x 100.
+    QTest::addRow("the box's size") << QSize(80, 40);
+    QTest::addRow("another box") << QSize(40, 20);
+    QTest::addRow("the file's own size") << QSize(200, 100);
+}
+
+void TstScreen::preparedPictures()
+{
+    QFETCH(QSize, preparedFor);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fruit3.png"));
+    QImage original(200, 100, QImage::Format_RGB32);
+    original.fill(Qt::red);
+    QVERIFY(original.save(file));
+
+    Picture picture;
+    picture.resize(80, 40);
+    preparePicture(file, preparedFor);
+    picture.loadPicture(file);
+    QCOMPARE(picture.picture().size(), picture.size() * picture.devicePixelRatioF());
+    QCOMPARE(picture.picture().toImage().pixelColor(10, 10), QColor(Qt::red));
+    QCOMPARE(picture.pictureFile(), file);
+
+    // What was read ahead serves one load; the next reads the file again.
+    QVERIFY(QFile::remove(file));
+    QVERIFY_THROWS_EXCEPTION(Error, picture.loadPicture(file));
 }
 
 void TstScreen::doubleClickCountsOnce()
