@@ -159,7 +159,14 @@ void Picture::setPicture(const QPixmap &picture)
     m_picture = picture;
     m_scaled = QPixmap();
     m_file.clear();
+    m_design.clear();
     update();
+}
+
+void Picture::setDesignPicture(const QString &resource)
+{
+    setPicture(QPixmap());
+    m_design = resource;
 }
 
 void Picture::setBorder(bool on)
@@ -171,6 +178,8 @@ void Picture::setBorder(bool on)
 void Picture::resizeEvent(QResizeEvent *)
 {
     m_scaled = QPixmap();
+    if (!m_design.isEmpty() && boxPixels() != m_loadedFor)
+        m_picture = QPixmap();
     // Grown past the size the file was read at: read it again, so it stays sharp.
     const QSize box = boxPixels();
     if (!m_file.isEmpty()
@@ -186,6 +195,14 @@ void Picture::resizeEvent(QResizeEvent *)
 
 void Picture::paintEvent(QPaintEvent *)
 {
+    if (m_picture.isNull() && !m_design.isEmpty()) {
+        m_loadedFor = boxPixels();
+        try {
+            m_picture = QPixmap::fromImage(readPictureFile(m_design, m_loadedFor));
+        } catch (const Error &) {
+            m_design.clear(); // compiled in, so never missing; if it were, the box stays empty
+        }
+    }
     QPainter painter(this);
     if (!m_picture.isNull()) {
         const QSize size = rect().size() * devicePixelRatioF();

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -54,6 +57,21 @@ protected:
 private:
     std::function<void(QPainter &)> m_paint;
 };
+
+// After a change of screens the heap holds much that the old screen and the making of the new one
+// have freed; glibc gives back only what lies at the heap's top by itself. Once the change has
+// settled, the free pages inside the heap go back to the system as well.
+void releaseFreedMemorySoon()
+{
+    static QTimer *const settled = [] {
+        auto *timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(1000);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+        return timer;
+    }();
+    settled->start();
+}
 
 QString buttonSheet(const QColor &face)
 {
@@ -152,6 +170,7 @@ void Screen::Show()
     }
     raise();
     activateWindow();
+    releaseFreedMemorySoon();
 }
 
 void Screen::Hide()
@@ -178,6 +197,7 @@ void Screen::Unload()
     close();
     Q_EMIT unloaded();
     deleteLater();
+    releaseFreedMemorySoon();
 }
 
 QList<Screen *> Screen::loadedScreens()
@@ -244,7 +264,7 @@ void Screen::registerControl(QWidget *w, const TwipsRect &twips, const Style &st
         }
     } else if (auto *picture = qobject_cast<Picture *>(w)) {
         if (!style.picture.isEmpty())
-            picture->setPicture(QPixmap(style.picture));
+            picture->setDesignPicture(style.picture);
         picture->setBorder(style.border);
     } else if (auto *shape = qobject_cast<Shape *>(w)) {
         if (style.background)

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void windowManagerCloseGoesToTheScreen();
     void dialogsAnsweredThroughTheirSeam();
     void pictureLoadErrorsNameTheFile();
+    void designPictureHoldsWhatItShows();
     void preparedPictures_data();
     void preparedPictures();
     void doubleClickCountsOnce();
@@ -240,6 +241,28 @@ void TstScreen::pictureLoadErrorsNameTheFile()
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().contains(missing));
     setDialogAnswers({});
+}
+
+void TstScreen::designPictureHoldsWhatItShows()
+{
+    // The icon is 168 x 168 for sharp high-dpi screens; a 42-pixel box holds 42 x 42 of it.
+    Picture picture;
+    picture.resize(42, 42);
+    picture.setDesignPicture(QStringLiteral(":/beeld/info.png"));
+    picture.grab();
+    QCOMPARE(picture.picture().size(), QSize(42, 42) * picture.devicePixelRatioF());
+
+    // A larger box reads it again, sharp at the new size.
+    picture.resize(84, 84);
+    picture.grab();
+    QCOMPARE(picture.picture().size(), QSize(84, 84) * picture.devicePixelRatioF());
+
+    // A picture set in its place is shown as given.
+    const QPixmap own(10, 10);
+    picture.setPicture(own);
+    picture.resize(42, 42);
+    picture.grab();
+    QCOMPARE(picture.picture().cacheKey(), own.cacheKey());
 }
 
 void TstScreen::preparedPictures_data()
