@@ -52,11 +52,16 @@ void Eyes::setUp()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(1, 1);
     model.setUp(lidsPlace, pupilSize, pixels);
+    m_pointedAt.reset(); // the places may have changed with the screen
 }
 
 void Eyes::tmrOgen1_Timer()
 {
     const QPoint at = pointer();
+    // A pointer at rest leaves the pupils where they are: nothing to work out or move.
+    if (m_pointedAt == at)
+        return;
+    m_pointedAt = at;
     for (int i = 0; i < 2; ++i) {
         const QPointF place = model.pupilAt(i, at.x(), at.y());
         // An unchanged place repaints nothing, so a still pointer costs next to nothing.

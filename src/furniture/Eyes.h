@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace Toolkit {
 class Picture;
@@ -41,4 +42,5 @@ public:
 
 private:
     Toolkit::Screen &m_screen;
+    std::optional<QPoint> m_pointedAt; // where the pupils were last worked out for
 };

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void everyLandscapeAndNoOther();
     void marqueeOnTheTitleBar();
     void eyesFollowAndBlinkWhileHidden();
+    void pupilsAfterASetUpUnderAStillPointer();
     void musicChooser();
     void settingsPanelFreezesAndRestarts();
     void leavingClosesEveryHelpWindow();
@@ -168,6 +169,28 @@ void TstFurnitureScreens::eyesFollowAndBlinkWhileHidden()
 
     screen->cmdStarten_Click();
     QVERIFY(screen->fraOgen->isVisibleTo(screen));
+}
+
+void TstFurnitureScreens::pupilsAfterASetUpUnderAStillPointer()
+{
+    frmTumbelo1 *screen = open<frmTumbelo1>();
+    Eyes *eyes = screen->ogen;
+    QPoint at(960, 540);
+    eyes->pointer = [&at] {
+        return at;
+    };
+    eyes->tmrOgen1->fire();
+    const QRect placed = screen->twipsOf(eyes->Pupil[0]);
+
+    // A set-up works the places out afresh, though the pointer has not moved since.
+    screen->moveControl(eyes->Pupil[0], QRect(120, 240, 375, 375));
+    eyes->setUp();
+    eyes->tmrOgen1->fire();
+    QCOMPARE(screen->twipsOf(eyes->Pupil[0]), placed);
+
+    at = QPoint(0, 0);
+    eyes->tmrOgen1->fire();
+    QCOMPARE(screen->twipsOf(eyes->Pupil[0]).topLeft(), QPoint(93, 63));
 }
 
 void TstFurnitureScreens::musicChooser()
