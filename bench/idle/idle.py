@@ -5,7 +5,7 @@ Starts its own Xvfb and the program, types a name, opens exercise 1 and starts a
 with nobody touching anything, measures the process's CPU time over most of the ten-second
 countdown (eyes, title marquee, countdown and music all running). Repeats for a few questions,
 pressing "Volgende" after each timeout, and prints the share of each of the program's threads
-too. During the first question it also prints the resident memory of the exercise screen, with
+too, with how often each was woken. During the first question it also prints the resident memory of the exercise screen, with
 the menu hidden, and where it lies (see bench/rss.py). With --runs the whole play repeats and
 the median of the runs is printed as well: on a shared machine the CPU figures are noisy.
 
@@ -26,25 +26,21 @@ from rss import breakdown, describe, status  # noqa: E402
 from screenshots import Screen, need, start_xvfb  # noqa: E402
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def thread_seconds(pid):
-    """CPU seconds per thread name (threads of one name summed)."""
-    seconds = collections.Counter()
+def threads(pid):
+    """Per thread name (threads of one name summed): CPU seconds and times it was run, from the
+    scheduler's own nanosecond count rather than the 10 ms ticks of /proc/PID/stat."""
+    seconds, runs = collections.Counter(), collections.Counter()
     for tid in os.listdir(f"/proc/{pid}/task"):
         try:
-            with open(f"/proc/{pid}/task/{tid}/stat") as stat:
-                text = stat.read()
+            with open(f"/proc/{pid}/task/{tid}/comm") as comm:
+                name = comm.read().strip()
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as stat:
+                ns, _, slices = map(int, stat.read().split())
         except OSError:
             continue
-        name = text[text.index("(") + 1:text.rindex(")")]
-        fields = text.rsplit(")", 1)[1].split()
-        seconds[name] += (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-    return seconds
+        seconds[name] += ns / 1e9
+        runs[name] += slices
+    return seconds, runs
 
 
 def one_run(program, args, width, height):
@@ -69,22 +65,25 @@ def one_run(program, args, width, height):
         click(240, 1920, 2295, 855)  # oefening 1
         time.sleep(1)
         click(3960, 840, 1815, 735)  # Starten
-        shares, threads, memory = [], collections.Counter(), None
+        shares, per_thread, wakeups, memory = [], collections.Counter(), collections.Counter(), None
         for question in range(args.questions):
             time.sleep(1)  # the question is up and painted
-            start_cpu, start_threads = cpu_seconds(app.pid), thread_seconds(app.pid)
+            seconds_before, runs_before = threads(app.pid)
             start = time.monotonic()
             time.sleep(8)
-            used = cpu_seconds(app.pid) - start_cpu
+            seconds_after, runs_after = threads(app.pid)
             elapsed = time.monotonic() - start
-            shares.append(100 * used / elapsed)
-            for name, seconds in thread_seconds(app.pid).items():
-                threads[name] += 100 * (seconds - start_threads[name]) / elapsed / args.questions
+            shares.append(100 * (sum(seconds_after.values()) - sum(seconds_before.values()))
+                          / elapsed)
+            for name in seconds_after:
+                per_thread[name] += (100 * (seconds_after[name] - seconds_before[name])
+                                     / elapsed / args.questions)
+                wakeups[name] += (runs_after[name] - runs_before[name]) / elapsed / args.questions
             if memory is None:
                 memory = status(app.pid, "VmRSS"), status(app.pid, "VmHWM"), breakdown(app.pid)
             time.sleep(2.5)  # the countdown runs out; the wrong-answer sound plays
             click(3960, 2880, 1815, 735)  # Volgende
-        return shares, threads, memory
+        return shares, per_thread, wakeups, memory
     finally:
         app.kill()
         xvfb.terminate()
@@ -105,13 +104,14 @@ def main():
 
     means = []
     for _ in range(args.runs):
-        shares, threads, (rss, peak, groups) = one_run(program, args, width, height)
+        shares, per_thread, wakeups, (rss, peak, groups) = one_run(program, args, width, height)
         means.append(sum(shares) / len(shares))
         print("idle exercise screen mid-question (eyes, marquee, countdown, music): "
               f"{means[-1]:.2f} % of one core "
               f"(per question: {', '.join(f'{s:.2f}' for s in shares)} %)")
-        print("  per thread: " + ", ".join(f"{name} {share:.2f}"
-                                           for name, share in threads.most_common()) + " %")
+        print("  per thread: " + ", ".join(f"{name} {share:.2f} % ({wakeups[name]:.0f}/s)"
+                                           for name, share in per_thread.most_common())
+              + "   (runs per second in brackets)")
         print(f"  memory during the first question: {rss:.1f} MiB, peak {peak:.1f} MiB "
               f"({describe(groups)})")
     if args.runs > 1:
