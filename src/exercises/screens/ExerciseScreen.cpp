@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPushButton>
 
 using Oefeningen::AntwoordToegelaten;
@@ -30,12 +31,16 @@ using Toolkit::Style;
 namespace {
 
 // Question pictures as read at a box's size, in KiB: the same few dozen fruit pictures come back
-// question after question.
-QCache<QString, QImage> &bewaardeAfbeeldingen()
+// question after question. The screens show the very pixmaps kept here, not copies of them.
+QCache<QString, QPixmap> &bewaardeAfbeeldingen()
 {
-    static QCache<QString, QImage> bewaard(24 * 1024);
+    static QCache<QString, QPixmap> bewaard(24 * 1024);
     return bewaard;
 }
+
+// Off unless asked for (QT_LOGGING_RULES="tumbelo.pictures.debug=true"): what the question
+// picture cache holds, for the memory benchmarks.
+Q_LOGGING_CATEGORY(lcPictures, "tumbelo.pictures", QtInfoMsg)
 
 } // namespace
 
@@ -345,8 +350,10 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
                                     .arg(maat.height())
                                     .arg(bestand.lastModified().toMSecsSinceEpoch())
                                     .arg(bestand.size());
-    if (const QImage *bewaard = bewaardeAfbeeldingen().object(sleutel))
-        return QPixmap::fromImage(*bewaard);
+    if (const QPixmap *bewaard = bewaardeAfbeeldingen().object(sleutel)) {
+        qCDebug(lcPictures, "kept: %s", qUtf8Printable(bestand.fileName()));
+        return *bewaard;
+    }
 
     QImageReader lezer(pad);
     // Read at the box's size, so that a large picture is not scaled again at every paint.
@@ -368,9 +375,12 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
         beeld.convertTo(QImage::Format_ARGB32_Premultiplied);
         beeld = beeld.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    const QPixmap afbeelding = QPixmap::fromImage(beeld);
     const int kiB = int(beeld.sizeInBytes() / 1024) + 1;
-    bewaardeAfbeeldingen().insert(sleutel, new QImage(std::move(beeld)), kiB);
+    const QPixmap afbeelding = QPixmap::fromImage(std::move(beeld));
+    bewaardeAfbeeldingen().insert(sleutel, new QPixmap(afbeelding), kiB);
+    qCDebug(lcPictures, "read: %s, %d KiB; %lld pictures, %lld KiB kept",
+            qUtf8Printable(bestand.fileName()), kiB, qlonglong(bewaardeAfbeeldingen().count()),
+            qlonglong(bewaardeAfbeeldingen().totalCost()));
     return afbeelding;
 }
 
@@ -407,4 +417,7 @@ void ExerciseScreen::leave()
         showMenu();
     frmHelp::closeAll();
     Unload();
+    // The pictures kept for this screen's questions go with it: the menu shows none of them, and
+    // a screen opened anew reads its first few again.
+    bewaardeAfbeeldingen().clear();
 }
