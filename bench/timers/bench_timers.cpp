@@ -1,7 +1,9 @@
 // Runs the design's timers for real, all at once as on the screens, and prints for each how far
-// its ticks lie from the designed interval: the mean, the shortest and the longest interval, and
-// the spread between those two. A person sees these intervals, so they should stay within a few
-// milliseconds.
+// its ticks lie from the designed interval: the mean, the shortest and the longest interval, the
+// spread between those two, and the median distance of an interval from the design. A person sees
+// these intervals, so they should stay within a few milliseconds. One late wake-up of a busy
+// machine shows in the spread (and, with a precise timer, an early next tick that catches up);
+// the median shows the timer's own keeping.
 //
 //     bench_timers [seconds, default 12]
 //
@@ -54,8 +56,8 @@ int main(int argc, char *argv[])
     QTimer::singleShot(seconds * 1000 + 100, &app, &QCoreApplication::quit);
     app.exec();
 
-    std::printf("%-26s %7s %6s %9s %9s %9s %8s\n", "timer", "design", "ticks", "mean", "shortest",
-                "longest", "spread");
+    std::printf("%-26s %7s %6s %9s %9s %9s %8s %8s\n", "timer", "design", "ticks", "mean",
+                "shortest", "longest", "spread", "median");
     double worst = 0;
     for (const Row &row : rows) {
         std::vector<double> gaps; // ms; the first interval counts from the start
@@ -72,9 +74,13 @@ int main(int argc, char *argv[])
             sum += g;
         worst = std::max(
                 {worst, std::abs(*shortest - row.interval), std::abs(*longest - row.interval)});
-        std::printf("%-26s %5d ms %6zu %6.1f ms %6.1f ms %6.1f ms %5.1f ms\n", row.name,
+        std::vector<double> off;
+        for (double g : gaps)
+            off.push_back(std::abs(g - row.interval));
+        std::nth_element(off.begin(), off.begin() + std::ptrdiff_t(off.size() / 2), off.end());
+        std::printf("%-26s %5d ms %6zu %6.1f ms %6.1f ms %6.1f ms %5.1f ms %5.1f ms\n", row.name,
                     row.interval, gaps.size(), sum / double(gaps.size()), *shortest, *longest,
-                    *longest - *shortest);
+                    *longest - *shortest, off[off.size() / 2]);
     }
     std::printf("furthest from its design: %.1f ms\n", worst);
     return 0;
