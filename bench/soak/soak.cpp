@@ -163,14 +163,18 @@ int main(int argc, char **argv)
             seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
 
-    // As the program's main() does: large pictures go back to the system when they are freed.
+    // As the program's main() does: large pictures go back to the system when they are freed, and
+    // every thread allocates from the one heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 1);
 
     // Sound and music on, heard by no one.
     qputenv("SDL_AUDIODRIVER", "dummy");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    // The caller's rules stay (tumbelo.pictures.debug=true, say); the platform's chatter goes.
+    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
+    qputenv("QT_LOGGING_RULES", rules.isEmpty() ? "qt.qpa.*=false" : rules + ";qt.qpa.*=false");
 
     previousHandler = qInstallMessageHandler(quietHandler);
     Toolkit::Application app(argc, argv);

@@ -25,6 +25,10 @@ int main(int argc, char *argv[])
     // Pictures are large and short-lived: a fixed threshold gives their memory back to the system
     // when they go, instead of letting the heap keep it.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // One heap for every thread: the helper threads that read the SoundFont and the pictures, the
+    // audio and Qt's own would each keep an arena of their own, holding what they freed, for
+    // allocations that are few and small once the program runs.
+    mallopt(M_ARENA_MAX, 1);
 
     Toolkit::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("tumbelo"));

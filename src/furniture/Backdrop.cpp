@@ -56,4 +56,10 @@ void setUpMenu(Toolkit::Picture *img01, Toolkit::Picture *img02)
     load(img02, QStringLiteral("fruit2.gif"));
 }
 
+void prepareMenu(QSize img01, QSize img02)
+{
+    Toolkit::preparePicture(Mappen::beeld(QStringLiteral("fruit3.gif")), img01);
+    Toolkit::preparePicture(Mappen::beeld(QStringLiteral("fruit2.gif")), img02);
+}
+
 } // namespace Backdrop

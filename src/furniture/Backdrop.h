@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace Toolkit {
@@ -15,6 +16,9 @@ int setUpExercise(Toolkit::Picture *img01, Toolkit::Picture *img02);
 
 // The menu's set-up: fruit3.gif and fruit2.gif.
 void setUpMenu(Toolkit::Picture *img01, Toolkit::Picture *img02);
+// Starts reading the menu's two pictures at the sizes their boxes will have (device pixels), so
+// that its set-up finds them read.
+void prepareMenu(QSize img01, QSize img02);
 
 // Loads Beeld/<naam> into a picture; a missing or broken file is reported once per run and the
 // screen goes on without it.

@@ -56,11 +56,16 @@ Eyes::Eyes(Screen &screen, QWidget *fraOgen)
 void Eyes::setUp()
 {
     model.setUp(lidsPlace, pupilSize, m_primaryScreen());
+    m_pointedAt.reset(); // the places may have changed with the screen
 }
 
 void Eyes::tmrOgen1_Timer()
 {
     const QPoint at = m_pointer();
+    // A pointer at rest leaves the pupils where they are: nothing to work out or move.
+    if (m_pointedAt == at)
+        return;
+    m_pointedAt = at;
     for (int i = 0; i < 2; ++i) {
         const QPointF place = model.pupilAt(i, at.x(), at.y());
         // An unchanged place repaints nothing, so a still pointer costs next to nothing.

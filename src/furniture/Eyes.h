@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace Toolkit {
 class Picture;
@@ -48,4 +49,5 @@ private:
     Toolkit::Screen &m_screen;
     std::function<QPoint()> m_pointer;
     std::function<QRect()> m_primaryScreen;
+    std::optional<QPoint> m_pointedAt; // where the pupils were last worked out for
 };

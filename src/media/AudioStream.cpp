@@ -24,6 +24,27 @@ AudioStream *&current()
     return stream;
 }
 
+// Guards current(): the stream may be opened on the helper thread of prepare().
+std::mutex &openLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::thread &opener()
+{
+    static std::thread thread;
+    return thread;
+}
+
+void closeAtExit()
+{
+    // A program that returns from main closes the device before the libraries go; one that ends
+    // through End simply stops.
+    static const bool registered = (qAddPostRoutine(&AudioStream::shutdown), true);
+    Q_UNUSED(registered);
+}
+
 // One-pole smoothing step that covers about two thirds of the way in `seconds`.
 float smoothing(double seconds)
 {
@@ -67,23 +88,33 @@ private:
 
 AudioStream &AudioStream::instance()
 {
+    std::lock_guard lock(openLock());
     if (!current()) {
         current() = new AudioStream;
-        // A program that returns from main closes the device before the libraries go; one that
-        // ends through End simply stops.
-        static const bool closesAtExit = (qAddPostRoutine(&AudioStream::shutdown), true);
-        Q_UNUSED(closesAtExit);
+        closeAtExit();
     }
     return *current();
 }
 
 bool AudioStream::isOpen()
 {
+    std::lock_guard lock(openLock());
     return current() != nullptr;
+}
+
+void AudioStream::prepare()
+{
+    if (opener().joinable() || isOpen())
+        return;
+    closeAtExit();
+    opener() = std::thread([] { instance(); });
 }
 
 void AudioStream::shutdown()
 {
+    if (opener().joinable())
+        opener().join();
+    std::lock_guard lock(openLock());
     delete current();
     current() = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Media {
@@ -31,9 +32,12 @@ public:
 
     using Clock = std::chrono::steady_clock;
 
-    // The stream, opened on the first call.
+    // The stream, opened on the first call; a call while prepare() is still opening it waits.
     static AudioStream &instance();
     static bool isOpen();
+    // Opens the stream on a helper thread, so that the device and the SoundFont are ready before
+    // the music is first asked for. Does nothing when the stream is open or opening.
+    static void prepare();
     // Closes the device and drops the synthesiser; the next instance() opens anew. The program
     // itself never closes it: the music stops with the process.
     static void shutdown();

@@ -36,6 +36,19 @@ int alsGetal(const QString &tekst)
     return teken * getal;
 }
 
+// The SoundFont is loaded with the instruments of the eight tunes only.
+void kondigDeuntjesAan()
+{
+    static const bool aangekondigd = [] {
+        QStringList bestanden;
+        for (int code = 1; code <= 8; ++code)
+            bestanden << Mappen::deuntje(deuntjeBestand(code));
+        Media::Synth::setTunes(bestanden);
+        return true;
+    }();
+    Q_UNUSED(aangekondigd);
+}
+
 } // namespace
 
 QString deuntjeBestand(int code)
@@ -52,7 +65,16 @@ Media::MediaPlayer &speler()
 {
     if (testPlayer())
         return *testPlayer();
+    kondigDeuntjesAan();
     return Media::AudioStream::instance().synth();
+}
+
+void prepare()
+{
+    if (testPlayer())
+        return;
+    kondigDeuntjesAan();
+    Media::AudioStream::prepare();
 }
 
 void setPlayerForTests(Media::MediaPlayer *player)

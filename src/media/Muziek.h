@@ -16,6 +16,10 @@ void MuziekKies(); // halts, loads the tune whose code is in txtMuziek, plays it
 // The tune file of a code 1 to 8 (8 is the start tune); empty for any other code.
 QString deuntjeBestand(int code);
 
+// Opens the real player's audio stream and SoundFont on a helper thread, ahead of the first
+// procedure; nothing when tests have put their own player in its place.
+void prepare();
+
 // The player the procedures address: the audio stream's synthesiser, opened on the first call.
 // Tests put their own player in its place; nullptr gives the real one back.
 Media::MediaPlayer &speler();

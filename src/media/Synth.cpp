@@ -5,8 +5,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
 
 namespace Media {
 
@@ -93,6 +100,174 @@ std::optional<QStringList> &testSoundFonts()
     return candidates;
 }
 
+QStringList &tunes()
+{
+    static QStringList files;
+    return files;
+}
+
+// A SoundFont as the synthesiser reads it when cut down: the file itself up to its preset data,
+// the RIFF size at the start set to the new length, and the smaller preset data after that. The
+// sample data stays where it is, so the synthesiser still reads samples from the file when an
+// instrument first needs them, on whatever thread plays it.
+struct CutSoundFont
+{
+    std::string file;
+    qint64 presetsAt = 0;
+    QByteArray presets;
+    char riffSize[4] = {};
+};
+
+struct CutSoundFonts
+{
+    std::mutex lock;
+    std::map<std::string, std::shared_ptr<const CutSoundFont>> byName;
+    int made = 0;
+};
+
+CutSoundFonts &cutSoundFonts()
+{
+    static CutSoundFonts fonts;
+    return fonts;
+}
+
+struct SoundFontHandle
+{
+    std::FILE *file = nullptr;
+    std::shared_ptr<const CutSoundFont> cut; // null: the file as it is
+    qint64 size = 0;
+    qint64 position = 0;
+};
+
+void *openSoundFont(const char *name)
+{
+    std::shared_ptr<const CutSoundFont> cut;
+    {
+        CutSoundFonts &fonts = cutSoundFonts();
+        std::lock_guard lock(fonts.lock);
+        if (const auto it = fonts.byName.find(name); it != fonts.byName.end())
+            cut = it->second;
+    }
+    std::FILE *file = std::fopen(cut ? cut->file.c_str() : name, "rb");
+    if (!file)
+        return nullptr;
+    auto *handle = new SoundFontHandle {file, cut};
+    if (cut) {
+        handle->size = cut->presetsAt + cut->presets.size();
+    } else if (std::fseek(file, 0, SEEK_END) == 0) {
+        handle->size = std::ftell(file);
+    }
+    if (handle->size <= 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        delete handle;
+        return nullptr;
+    }
+    return handle;
+}
+
+int readSoundFont(void *buffer, fluid_long_long_t count, void *h)
+{
+    auto *handle = static_cast<SoundFontHandle *>(h);
+    if (count < 0 || count > handle->size - handle->position)
+        return FLUID_FAILED;
+    char *out = static_cast<char *>(buffer);
+    const qint64 start = handle->position;
+    const qint64 fromFile = handle->cut
+                                    ? std::clamp<qint64>(handle->cut->presetsAt - start, 0, count)
+                                    : qint64(count);
+    if (fromFile > 0) {
+        if (std::fseek(handle->file, long(start), SEEK_SET) != 0
+            || std::fread(out, 1, size_t(fromFile), handle->file) != size_t(fromFile))
+            return FLUID_FAILED;
+        for (qint64 i = std::max<qint64>(start, 4); handle->cut && i < 8 && i < start + fromFile;
+             ++i)
+            out[i - start] = handle->cut->riffSize[i - 4];
+    }
+    if (fromFile < count) {
+        const qint64 inPresets = start + fromFile - handle->cut->presetsAt;
+        std::memcpy(out + fromFile, handle->cut->presets.constData() + inPresets,
+                    size_t(count - fromFile));
+    }
+    handle->position = start + count;
+    return FLUID_OK;
+}
+
+int seekSoundFont(void *h, fluid_long_long_t offset, int origin)
+{
+    auto *handle = static_cast<SoundFontHandle *>(h);
+    const qint64 base = origin == SEEK_SET   ? 0
+                        : origin == SEEK_CUR ? handle->position
+                                             : handle->size;
+    const qint64 to = base + offset;
+    if (to < 0 || to > handle->size)
+        return FLUID_FAILED;
+    handle->position = to;
+    return FLUID_OK;
+}
+
+fluid_long_long_t tellSoundFont(void *h)
+{
+    return static_cast<SoundFontHandle *>(h)->position;
+}
+
+int closeSoundFont(void *h)
+{
+    auto *handle = static_cast<SoundFontHandle *>(h);
+    std::fclose(handle->file);
+    delete handle;
+    return FLUID_OK;
+}
+
+// The name under which the SoundFont at `path` is loaded keeping only what `kept` plays; empty
+// when it cannot be cut (then the whole SoundFont is loaded).
+std::string cutSoundFont(const QString &path, const TunePrograms &kept)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const auto read = [&file](qint64 at, qint64 size) {
+        return file.seek(at) ? file.read(size) : QByteArray();
+    };
+    const std::optional<PresetList> list = findPresetList(read, file.size());
+    if (!list || list->size > 64 * 1024 * 1024)
+        return {};
+    auto cut = std::make_shared<CutSoundFont>();
+    cut->presets = keepPresets(read(list->at, list->size), [&kept](int bank, int program) {
+        return kept.keeps(bank, program);
+    });
+    if (cut->presets.isEmpty())
+        return {};
+    cut->file = QFile::encodeName(path).toStdString();
+    cut->presetsAt = list->at;
+    qToLittleEndian<quint32>(quint32(list->at + cut->presets.size() - 8), cut->riffSize);
+
+    CutSoundFonts &fonts = cutSoundFonts();
+    std::lock_guard lock(fonts.lock);
+    const std::string name = cut->file + "#" + std::to_string(++fonts.made);
+    fonts.byName[name] = std::move(cut);
+    return name;
+}
+
+// The programs of every tune that can be read; nullopt when one of them asks for all.
+std::optional<TunePrograms> programsOfTunes()
+{
+    TunePrograms all;
+    bool any = false;
+    for (const QString &path : tunes()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > MaxTuneBytes)
+            continue; // a tune that cannot be read now is checked again when it is loaded
+        const std::optional<TunePrograms> programs = programsOf(file.readAll());
+        if (!programs)
+            return std::nullopt;
+        all |= *programs;
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return all;
+}
+
 void installLog()
 {
     static std::once_flag once;
@@ -125,9 +300,26 @@ Synth::Synth(int sampleRate, const QString &soundFont)
     m_synth = new_fluid_synth(m_settings);
 
     if (!soundFont.isEmpty()) {
+        m_soundFont = soundFont;
         expect(soundFont);
-        m_hasSoundFont = fluid_synth_sfload(m_synth, QFile::encodeName(soundFont).constData(), 1)
-                         != FLUID_FAILED;
+        if (const std::optional<TunePrograms> programs = programsOfTunes()) {
+            // Tried before the synthesiser's own loader; it reads a cut SoundFont and any other
+            // file as it is.
+            fluid_sfloader_t *loader = new_fluid_defsfloader(m_settings);
+            fluid_sfloader_set_callbacks(loader, openSoundFont, readSoundFont, seekSoundFont,
+                                         tellSoundFont, closeSoundFont);
+            fluid_synth_add_sfloader(m_synth, loader);
+            m_cutName = cutSoundFont(soundFont, *programs);
+            if (!m_cutName.empty()) {
+                m_soundFontId = fluid_synth_sfload(m_synth, m_cutName.c_str(), 1);
+                if (m_soundFontId != FLUID_FAILED)
+                    m_kept = programs;
+            }
+        }
+        if (!m_kept)
+            m_soundFontId
+                    = fluid_synth_sfload(m_synth, QFile::encodeName(soundFont).constData(), 1);
+        m_hasSoundFont = m_soundFontId != FLUID_FAILED;
         if (!m_hasSoundFont)
             report(QStringLiteral("de SoundFont kan niet geladen worden; de muziek blijft stil"));
     }
@@ -139,6 +331,32 @@ Synth::~Synth()
     delete_fluid_player(m_player);
     delete_fluid_synth(m_synth);
     delete_fluid_settings(m_settings);
+    if (!m_cutName.empty()) {
+        CutSoundFonts &fonts = cutSoundFonts();
+        std::lock_guard lock(fonts.lock);
+        fonts.byName.erase(m_cutName);
+    }
+}
+
+void Synth::setTunes(const QStringList &files)
+{
+    tunes() = files;
+}
+
+bool Synth::hasCutSoundFont() const
+{
+    std::lock_guard lock(m_lock);
+    return m_kept.has_value();
+}
+
+void Synth::loadWholeSoundFont()
+{
+    // Called with the lock held: the music waits the moment the SoundFont takes to load.
+    fluid_synth_sfunload(m_synth, m_soundFontId, 1);
+    m_kept.reset();
+    expect(m_soundFont);
+    m_soundFontId = fluid_synth_sfload(m_synth, QFile::encodeName(m_soundFont).constData(), 1);
+    m_hasSoundFont = m_soundFontId != FLUID_FAILED;
 }
 
 QString Synth::findSoundFont()
@@ -181,6 +399,13 @@ void Synth::setFileName(const QString &path)
     std::lock_guard lock(m_lock);
     m_fileName = path;
     newPlayer();
+    if (m_kept && readable && chunksComplete(tune)) {
+        // A tune not among those the SoundFont was cut for (its file replaced, say) gets every
+        // instrument it may ask for.
+        const std::optional<TunePrograms> programs = programsOf(tune);
+        if (!programs || !m_kept->covers(*programs))
+            loadWholeSoundFont();
+    }
     expect(path);
     if (!readable || tune.isEmpty())
         report(QStringLiteral("het deuntje kan niet gelezen worden"));

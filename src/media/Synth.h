@@ -1,12 +1,14 @@
 #pragma once
 
 #include "MediaPlayer.h"
+#include "SoundFontPresets.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <mutex>
 #include <optional>
+#include <string>
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
@@ -34,6 +36,12 @@ public:
     // Tests make findSoundFont look through their own paths instead (an empty list: the system
     // has none); nullopt gives the system's back. Takes effect when the next stream opens.
     static void setSoundFontsForTests(std::optional<QStringList> candidates);
+    // The tune files the program may play. A synthesiser made after this keeps only the
+    // SoundFont's instruments those tunes select; a tune that turns out to need more makes it load
+    // the whole SoundFont. Without tunes (the default) the whole SoundFont is loaded.
+    static void setTunes(const QStringList &files);
+    // Whether the SoundFont was loaded cut down to the tunes' instruments.
+    bool hasCutSoundFont() const;
 
     void setFileName(const QString &path) override;
     void setPlayCount(int count) override;
@@ -51,12 +59,17 @@ public:
 
 private:
     void newPlayer();
+    void loadWholeSoundFont();
 
     mutable std::mutex m_lock;
     _fluid_hashtable_t *m_settings = nullptr;
     _fluid_synth_t *m_synth = nullptr;
     _fluid_player_t *m_player = nullptr;
     QString m_fileName;
+    QString m_soundFont;
+    std::string m_cutName; // the name the cut SoundFont is loaded under; empty when whole
+    std::optional<TunePrograms> m_kept; // what the cut SoundFont plays
+    int m_soundFontId = -1;
     bool m_hasSoundFont = false;
 };
 

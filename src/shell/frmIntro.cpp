@@ -8,11 +8,18 @@
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 using namespace Toolkit;
+
+// Off unless asked for (QT_LOGGING_RULES="tumbelo.start.debug=true"): the start-up benchmark
+// times the start sequence against the windows it sees appear.
+Q_LOGGING_CATEGORY(lcStart, "tumbelo.start", QtInfoMsg)
 
 frmIntro::frmIntro()
     : Screen({QStringLiteral("frmIntro"), QString(), QSize(6210, 5325), QColor(224, 224, 224),
@@ -55,6 +62,8 @@ frmIntro::frmIntro()
                     .colour(255, 0, 0),
             FrameIntro);
 
+    area()->installEventFilter(this);
+
     Timer1 = addTimer(QStringLiteral("Timer1"), 3000, true);
     connect(Timer1, &Timer::tick, this, &frmIntro::Timer1_Timer);
 
@@ -80,10 +89,45 @@ void frmIntro::paintBackground(QPainter &painter)
     ring(1, QColor(255, 255, 255), QColor(128, 128, 128));
 }
 
+bool frmIntro::eventFilter(QObject *watched, QEvent *event)
+{
+    // Started once the intro is being painted, so that its first picture comes first.
+    if (watched == area() && event->type() == QEvent::Paint && !m_preparing) {
+        m_preparing = true;
+        area()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &frmIntro::prepareStart);
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void frmIntro::prepareStart()
+{
+    if (m_started)
+        return;
+    // The stream, the SoundFont and the pictures are read on helper threads.
+    Muziek::prepare();
+    frmMenu::prepare();
+    qCDebug(lcStart, "preparing");
+    // The menu itself is made on this thread, in steps, each short enough that the intro
+    // repaints in between if asked to. Its Load and its timers wait for the tick.
+    QTimer::singleShot(0, this, [this] {
+        if (m_started || Toolkit::sharedIfMade<frmMenu>())
+            return;
+        Toolkit::shared<frmMenu>();
+        QTimer::singleShot(0, this, [this] {
+            if (frmMenu *menu = Toolkit::sharedIfMade<frmMenu>(); menu && !m_started)
+                menu->prepareShow();
+            qCDebug(lcStart, "menu made");
+        });
+    });
+}
+
 void frmIntro::Timer1_Timer()
 {
     // The sequence runs once; the timer must not start it again while the name prompt waits.
     Timer1->setEnabled(false);
+    m_started = true;
+    qCDebug(lcStart, "intro tick");
 
     // Whether espeak-ng and its voice are there is known long before the first exercise.
     Media::Voorlezen::instance();
@@ -94,6 +138,7 @@ void frmIntro::Timer1_Timer()
 
     frmMenu &menu = Toolkit::shared<frmMenu>();
     menu.Show();
+    qCDebug(lcStart, "menu shown");
 
     const QString answer = inputBox(&menu,
                                     QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"

@@ -29,4 +29,14 @@ public:
 
 protected:
     void paintBackground(QPainter &painter) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // What the start sequence needs, made ready while the intro stands: the audio stream with its
+    // SoundFont, the menu's pictures and the menu itself, not yet loaded. The tick then only
+    // starts the music and shows the menu.
+    void prepareStart();
+
+    bool m_preparing = false;
+    bool m_started = false; // the tick has come: nothing more is prepared
 };

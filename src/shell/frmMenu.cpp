@@ -16,12 +16,17 @@
 
 using namespace Toolkit;
 
+namespace {
+constexpr TwipsRect img01Place {5280, 0, 6600, 8415};
+constexpr TwipsRect img02Place {-240, 2760, 5640, 4935};
+} // namespace
+
 frmMenu::frmMenu()
     : Screen({QStringLiteral("frmMenu"), QStringLiteral("  TUMBELO"), QSize(24285, 13740)})
 {
     // The pictures lie behind everything else on the screen.
-    img01 = place<Picture>(QStringLiteral("img01"), {5280, 0, 6600, 8415});
-    img02 = place<Picture>(QStringLiteral("img02"), {-240, 2760, 5640, 4935});
+    img01 = place<Picture>(QStringLiteral("img01"), img01Place);
+    img02 = place<Picture>(QStringLiteral("img02"), img02Place);
     img01->setAccessibleName(QStringLiteral("fruit"));
     img02->setAccessibleName(QStringLiteral("fruit"));
 
@@ -53,6 +58,11 @@ frmMenu::frmMenu()
     connect(cmdOefening2, &QPushButton::clicked, this, &frmMenu::cmdOefening2_Click);
     connect(strip, &ToolStrip::infoClicked, this, &frmMenu::imgInfo_Click);
     connect(strip, &ToolStrip::closeClicked, this, &frmMenu::imgSluiten_Click);
+}
+
+void frmMenu::prepare()
+{
+    Backdrop::prepareMenu(maximisedPixels(img01Place), maximisedPixels(img02Place));
 }
 
 void frmMenu::Load()

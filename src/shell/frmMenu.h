@@ -20,6 +20,9 @@ class frmMenu : public Toolkit::Screen
 public:
     frmMenu();
 
+    // Reads the menu's pictures ahead, at the size they will be shown at, before the menu exists.
+    static void prepare();
+
     Toolkit::Label *lblVraag2;
     Toolkit::Label *Label11;
     QPushButton *cmdOefening1;

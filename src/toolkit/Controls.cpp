@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <future>
+#include <map>
 #include <utility>
 
 namespace Toolkit {
@@ -98,6 +100,42 @@ QPixmap loadPictureFile(const QString &path)
     return QPixmap::fromImage(readPictureFile(path, QSize()));
 }
 
+namespace {
+
+struct Prepared
+{
+    QSize box;
+    std::future<QImage> image;
+};
+
+// Pictures being read ahead, by file; only the GUI thread touches the table.
+std::map<QString, Prepared> &prepared()
+{
+    static std::map<QString, Prepared> pictures;
+    return pictures;
+}
+
+// The picture read ahead for `path` at `box`, taken out of the table; a null image when there
+// is none. An entry for another box is dropped.
+QImage takePrepared(const QString &path, QSize box)
+{
+    const auto it = prepared().find(path);
+    if (it == prepared().end())
+        return {};
+    Prepared entry = std::move(it->second);
+    prepared().erase(it);
+    if (entry.box != box)
+        return {};
+    return entry.image.get();
+}
+
+} // namespace
+
+void preparePicture(const QString &path, QSize box)
+{
+    prepared()[path] = {box, std::async(std::launch::async, readPictureFile, path, box)};
+}
+
 Picture::Picture(QWidget *parent) : QWidget(parent) { }
 
 QSize Picture::boxPixels() const
@@ -108,7 +146,10 @@ QSize Picture::boxPixels() const
 void Picture::loadPicture(const QString &path)
 {
     // Only the picture at the box's size is kept: a large backdrop costs what the screen shows.
-    setPicture(QPixmap::fromImage(readPictureFile(path, boxPixels())));
+    QImage image = takePrepared(path, boxPixels());
+    if (image.isNull())
+        image = readPictureFile(path, boxPixels());
+    setPicture(QPixmap::fromImage(std::move(image)));
     m_file = path;
     m_loadedFor = boxPixels();
 }
@@ -118,7 +159,14 @@ void Picture::setPicture(const QPixmap &picture)
     m_picture = picture;
     m_scaled = QPixmap();
     m_file.clear();
+    m_design.clear();
     update();
+}
+
+void Picture::setDesignPicture(const QString &resource)
+{
+    setPicture(QPixmap());
+    m_design = resource;
 }
 
 void Picture::setBorder(bool on)
@@ -130,6 +178,8 @@ void Picture::setBorder(bool on)
 void Picture::resizeEvent(QResizeEvent *)
 {
     m_scaled = QPixmap();
+    if (!m_design.isEmpty() && boxPixels() != m_loadedFor)
+        m_picture = QPixmap();
     // Grown past the size the file was read at: read it again, so it stays sharp.
     const QSize box = boxPixels();
     if (!m_file.isEmpty()
@@ -145,6 +195,14 @@ void Picture::resizeEvent(QResizeEvent *)
 
 void Picture::paintEvent(QPaintEvent *)
 {
+    if (m_picture.isNull() && !m_design.isEmpty()) {
+        m_loadedFor = boxPixels();
+        try {
+            m_picture = QPixmap::fromImage(readPictureFile(m_design, m_loadedFor));
+        } catch (const Error &) {
+            m_design.clear(); // compiled in, so never missing; if it were, the box stays empty
+        }
+    }
     QPainter painter(this);
     if (!m_picture.isNull()) {
         const QSize size = rect().size() * devicePixelRatioF();

@@ -46,6 +46,9 @@ public:
     void loadPicture(const QString &path);
     void setPicture(const QPixmap &picture);
     void clearPicture() { setPicture(QPixmap()); }
+    // A picture of the screen's design, compiled in: read at the box's size when it is first
+    // painted, and again after the box has changed. Only what the screen shows is held.
+    void setDesignPicture(const QString &resource);
     const QPixmap &picture() const { return m_picture; }
     // The file last loaded, empty for a picture taken from elsewhere; tests read it.
     const QString &pictureFile() const { return m_file; }
@@ -68,6 +71,7 @@ private:
     QPixmap m_picture;
     QPixmap m_scaled; // the picture at the box's size, made once per size
     QString m_file;
+    QString m_design; // a design picture, read when painted
     QSize m_loadedFor; // the box size the file was read at
     bool m_border = false;
     bool m_secondOfDouble = false;
@@ -110,5 +114,10 @@ private:
 // size.
 QImage readPictureFile(const QString &path, QSize box);
 QPixmap loadPictureFile(const QString &path);
+
+// Starts reading a picture file at a box's size (device pixels) on a helper thread. The next
+// Picture::loadPicture of that file into a box of that size takes the result, or waits for it,
+// instead of reading the file itself; a file that cannot be read throws there as it would have.
+void preparePicture(const QString &path, QSize box);
 
 } // namespace Toolkit

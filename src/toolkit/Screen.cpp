@@ -9,11 +9,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -53,6 +57,21 @@ protected:
 private:
     std::function<void(QPainter &)> m_paint;
 };
+
+// After a change of screens the heap holds much that the old screen and the making of the new one
+// have freed; glibc gives back only what lies at the heap's top by itself. Once the change has
+// settled, the free pages inside the heap go back to the system as well.
+void releaseFreedMemorySoon()
+{
+    static QTimer *const settled = [] {
+        auto *timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(1000);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+        return timer;
+    }();
+    settled->start();
+}
 
 QString buttonSheet(const QColor &face)
 {
@@ -110,7 +129,26 @@ void Screen::ensureLoaded()
     if (m_loaded || m_unloaded)
         return;
     m_loaded = true;
+    for (const auto &timer : m_timers) {
+        if (timer)
+            timer->setHeld(false);
+    }
     Load();
+}
+
+void Screen::prepareShow()
+{
+    if (isVisible() || m_unloaded)
+        return;
+    // As Show lays out a maximised screen before its first showing.
+    if (m_design.kind == WindowKind::Maximised) {
+        if (const QScreen *s = screen())
+            setGeometry(s->availableGeometry());
+        relayout();
+    }
+    ensurePolished();
+    // Making the window is most of what showing costs; unmapped, nobody sees it yet.
+    create();
 }
 
 void Screen::Show()
@@ -134,6 +172,7 @@ void Screen::Show()
     }
     raise();
     activateWindow();
+    releaseFreedMemorySoon();
 }
 
 void Screen::Hide()
@@ -158,6 +197,7 @@ void Screen::Unload()
     close();
     Q_EMIT unloaded();
     deleteLater();
+    releaseFreedMemorySoon();
 }
 
 QList<Screen *> Screen::loadedScreens()
@@ -172,8 +212,10 @@ QList<Screen *> Screen::loadedScreens()
 
 Timer *Screen::addTimer(const QString &name, int interval, bool enabled)
 {
-    auto *timer = new Timer(this, interval, enabled);
+    auto *timer = new Timer(this, interval, false);
     timer->setObjectName(name);
+    timer->setHeld(!m_loaded);
+    timer->setEnabled(enabled);
     m_timers.emplace_back(timer);
     return timer;
 }
@@ -222,7 +264,7 @@ void Screen::registerControl(QWidget *w, const TwipsRect &twips, const Style &st
         }
     } else if (auto *picture = qobject_cast<Picture *>(w)) {
         if (!style.picture.isEmpty())
-            picture->setPicture(QPixmap(style.picture));
+            picture->setDesignPicture(style.picture);
         picture->setBorder(style.border);
     } else if (auto *shape = qobject_cast<Shape *>(w)) {
         if (style.background)
@@ -261,6 +303,16 @@ void Screen::layoutControl(const Placed &placed)
     w->setGeometry(toWidget(w, placed.twips));
     if (auto *label = qobject_cast<Label *>(w); label && label->autoSize())
         label->fitToText();
+}
+
+QSize Screen::maximisedPixels(const TwipsRect &twips)
+{
+    // As Show lays out a maximised screen: the available geometry, the design fitted into it.
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (!s)
+        return {};
+    const double scale = Twips::fitScale(s->availableGeometry().size());
+    return Twips::toPixels(twips, scale).size() * s->devicePixelRatio();
 }
 
 void Screen::moveControl(QWidget *control, const TwipsRect &twips)

@@ -44,7 +44,11 @@ public:
     // Closed for good: timers stop, the screen is deleted later. A second call does nothing.
     void Unload();
     void ensureLoaded();
+    bool isLoaded() const { return m_loaded; }
     bool isUnloaded() const { return m_unloaded; }
+    // Lays the screen out for the display and polishes its controls as Show would, without
+    // loading or showing it, so that a later Show has less to do.
+    void prepareShow();
 
     void setCaption(const QString &caption) { setWindowTitle(caption); }
     QString caption() const { return windowTitle(); }
@@ -68,10 +72,15 @@ public:
         return w;
     }
 
+    // The size in device pixels of a control placed at `twips` on a maximised screen shown on the
+    // primary screen, known before that screen exists: its pictures can be read ahead.
+    static QSize maximisedPixels(const TwipsRect &twips);
+
     // Moves a placed control; the place stays in twips.
     void moveControl(QWidget *control, const TwipsRect &twips);
     TwipsRect twipsOf(const QWidget *control) const;
 
+    // Ticks from the screen's load on, as long as it is enabled, until the screen is unloaded.
     Timer *addTimer(const QString &name, int interval, bool enabled);
 
     // Every screen loaded and not yet unloaded, oldest first.
@@ -116,14 +125,28 @@ private:
     bool m_unloading = false;
 };
 
+template<class S>
+QPointer<S> &sharedSlot()
+{
+    static QPointer<S> screen;
+    return screen;
+}
+
 // Shared screens: one per design for the whole run, made on first use.
 template<class S>
 S &shared()
 {
-    static QPointer<S> screen;
+    QPointer<S> &screen = sharedSlot<S>();
     if (!screen)
         screen = new S;
     return *screen;
+}
+
+// The shared screen of a design if it has been made, without making it.
+template<class S>
+S *sharedIfMade()
+{
+    return sharedSlot<S>();
 }
 
 // Unloads a screen that may already be gone; a screen that is not loaded is left alone.

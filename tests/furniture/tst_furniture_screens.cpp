@@ -61,6 +61,7 @@ private Q_SLOTS:
     void eyesFollowAndBlinkWhileHidden();
     void eyesMeasureFromThePrimaryScreen_data();
     void eyesMeasureFromThePrimaryScreen();
+    void pupilsAfterASetUpUnderAStillPointer();
     void musicChooser();
     void tuneButtons_data();
     void tuneButtons();
@@ -222,6 +223,26 @@ void TstFurnitureScreens::eyesMeasureFromThePrimaryScreen()
     eyes->tmrOgen1->fire();
     QCOMPARE(screen->twipsOf(eyes->Pupil[0]).topLeft(), left);
     QCOMPARE(screen->twipsOf(eyes->Pupil[1]).topLeft(), right);
+}
+
+void TstFurnitureScreens::pupilsAfterASetUpUnderAStillPointer()
+{
+    frmTumbelo1 *screen = open<frmTumbelo1>();
+    Eyes *eyes = screen->ogen;
+    QPoint at(960, 540);
+    eyes->setPointerForTests([&at] { return at; });
+    eyes->tmrOgen1->fire();
+    const QRect placed = screen->twipsOf(eyes->Pupil[0]);
+
+    // A set-up works the places out afresh, though the pointer has not moved since.
+    screen->moveControl(eyes->Pupil[0], QRect(120, 240, 375, 375));
+    eyes->setUp();
+    eyes->tmrOgen1->fire();
+    QCOMPARE(screen->twipsOf(eyes->Pupil[0]), placed);
+
+    at = QPoint(0, 0);
+    eyes->tmrOgen1->fire();
+    QCOMPARE(screen->twipsOf(eyes->Pupil[0]).topLeft(), QPoint(93, 63));
 }
 
 void TstFurnitureScreens::musicChooser()

@@ -1,7 +1,9 @@
 // From launch to goodbye: the start sequence, the menu's ways out, the end and info screens.
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
+#include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
+#include "media/AudioStream.h"
 #include "media/MediaPlayer.h"
 #include "media/Muziek.h"
 #include "shell/frmEinde.h"
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void init();
     // Before the start sequence has loaded the music host for good.
     void introStartsTheMusic();
+    void introPreparesTheStart();
     void startSequence_data();
     void startSequence();
     void introGroundAndBorder_data();
@@ -120,6 +123,50 @@ void TstShell::introStartsTheMusic()
                              QStringLiteral("stop"), QStringLiteral("play")};
     QTRY_COMPARE(player.requests, steps + steps);
     QVERIFY(player.playing);
+    QTRY_VERIFY(intro.isNull());
+}
+
+void TstShell::introPreparesTheStart()
+{
+    if (Toolkit::sharedIfMade<frmMenu>())
+        QSKIP("the menu was made by an earlier test");
+    Media::AudioStream::shutdown();
+
+    bool menuShownWhileAsked = false;
+    setDialogAnswers({{},
+                      [&](const QString &, const QString &) {
+                          menuShownWhileAsked = menu().isVisible();
+                          return std::optional<QString>(QStringLiteral("Anna"));
+                      },
+                      {}});
+    QPointer<frmIntro> intro = new frmIntro;
+    intro->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(intro));
+
+    // While the intro stands, the sound and the menu are made ready; nothing of them shows yet.
+    QTRY_VERIFY(Media::AudioStream::isOpen());
+    QTRY_VERIFY(Toolkit::sharedIfMade<frmMenu>());
+    frmMenu *made = Toolkit::sharedIfMade<frmMenu>();
+    QVERIFY(!made->isVisible());
+    QVERIFY(!made->isLoaded());
+    QVERIFY(!made->titel->tmrTitel->isRunning());
+    QVERIFY(intro->isVisible());
+    QCOMPARE(Muziek::speler().playState(), int(Media::MediaPlayer::Stopped));
+
+    // The tick then runs the sequence as ever: the music, the menu, the prompt.
+    intro->Timer1->fire();
+    QCOMPARE(&menu(), made);
+    QCOMPARE(Muziek::speler().playState(), int(Media::MediaPlayer::Playing));
+    QVERIFY(menuShownWhileAsked);
+    QCOMPARE(Algemeen::SpelerNaam, QStringLiteral("Anna"));
+    QCOMPARE(made->caption(), QStringLiteral("  TUMBELO")); // the marquee has not turned yet
+    QVERIFY(made->titel->tmrTitel->isRunning());
+    for (Picture *picture : {made->img01, made->img02}) {
+        QVERIFY(!picture->picture().isNull());
+        QCOMPARE(picture->picture().size(), picture->size() * picture->devicePixelRatioF());
+    }
+    QVERIFY(made->img01->pictureFile().endsWith(QStringLiteral("fruit3.gif")));
+    QVERIFY(made->img02->pictureFile().endsWith(QStringLiteral("fruit2.gif")));
     QTRY_VERIFY(intro.isNull());
 }
 

@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Toolkit;
@@ -63,9 +64,13 @@ private Q_SLOTS:
     void labelsShowPlainTextAndSizeToIt();
     void lifecycle();
     void timerFiresDirectlyAndStopsOnUnload();
+    void timersRunFromTheLoad();
     void windowManagerCloseGoesToTheScreen();
     void dialogsAnsweredThroughTheirSeam();
     void pictureLoadErrorsNameTheFile();
+    void designPictureHoldsWhatItShows();
+    void preparedPictures_data();
+    void preparedPictures();
     void doubleClickCountsOnce();
     void feedbackGuardRule_data();
     void feedbackGuardRule();
@@ -158,6 +163,30 @@ void TstScreen::timerFiresDirectlyAndStopsOnUnload()
     QVERIFY(!screen->tmrTijd->isEnabled());
 }
 
+void TstScreen::timersRunFromTheLoad()
+{
+    // A screen made ahead of its showing keeps its timers back until it is loaded, so that a
+    // marquee starts from its first step when the screen appears.
+    QPointer<frmProef> screen = new frmProef;
+    QVERIFY(screen->tmrTijd->isEnabled());
+    QVERIFY(!screen->tmrTijd->isRunning());
+    screen->tmrTijd->setInterval(500);
+    screen->tmrTijd->setEnabled(true);
+    screen->prepareShow();
+    QVERIFY(!screen->tmrTijd->isRunning());
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(screen->loads, 0);
+
+    screen->Show();
+    QCOMPARE(screen->loads, 1);
+    QVERIFY(screen->tmrTijd->isRunning());
+    screen->Hide();
+    QVERIFY(screen->tmrTijd->isRunning());
+    screen->tmrTijd->setEnabled(false);
+    QVERIFY(!screen->tmrTijd->isRunning());
+    screen->Unload();
+}
+
 void TstScreen::windowManagerCloseGoesToTheScreen()
 {
     frmProef screen;
@@ -194,6 +223,17 @@ void TstScreen::dialogsAnsweredThroughTheirSeam()
 
 void TstScreen::pictureLoadErrorsNameTheFile()
 {
+    // Read ahead or not, a missing picture names itself when it is loaded.
+    preparePicture(QStringLiteral("/nergens/fruit3.gif"), QSize(80, 40));
+    Picture ahead;
+    ahead.resize(80, 40);
+    try {
+        ahead.loadPicture(QStringLiteral("/nergens/fruit3.gif"));
+        QFAIL("a missing picture read ahead loaded");
+    } catch (const Error &error) {
+        QVERIFY(error.message().contains(QStringLiteral("/nergens/fruit3.gif")));
+    }
+
     QStringList shown;
     setDialogAnswersForTests({{}, {}, [&](const QString &text, const QString &) {
                                   shown << text;
@@ -209,6 +249,60 @@ void TstScreen::pictureLoadErrorsNameTheFile()
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().contains(missing));
     setDialogAnswersForTests({});
+}
+
+void TstScreen::designPictureHoldsWhatItShows()
+{
+    // The icon is 168 x 168 for sharp high-dpi screens; a 42-pixel box holds 42 x 42 of it.
+    Picture picture;
+    picture.resize(42, 42);
+    picture.setDesignPicture(QStringLiteral(":/beeld/info.png"));
+    picture.grab();
+    QCOMPARE(picture.picture().size(), QSize(42, 42) * picture.devicePixelRatioF());
+
+    // A larger box reads it again, sharp at the new size.
+    picture.resize(84, 84);
+    picture.grab();
+    QCOMPARE(picture.picture().size(), QSize(84, 84) * picture.devicePixelRatioF());
+
+    // A picture set in its place is shown as given.
+    const QPixmap own(10, 10);
+    picture.setPicture(own);
+    picture.resize(42, 42);
+    picture.grab();
+    QCOMPARE(picture.picture().cacheKey(), own.cacheKey());
+}
+
+void TstScreen::preparedPictures_data()
+{
+    QTest::addColumn<QSize>("preparedFor");
+    // The box is 80 x 40; the file is 200 x 100.
+    QTest::addRow("the box's size") << QSize(80, 40);
+    QTest::addRow("another box") << QSize(40, 20);
+    QTest::addRow("the file's own size") << QSize(200, 100);
+}
+
+void TstScreen::preparedPictures()
+{
+    QFETCH(QSize, preparedFor);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fruit3.png"));
+    QImage original(200, 100, QImage::Format_RGB32);
+    original.fill(Qt::red);
+    QVERIFY(original.save(file));
+
+    Picture picture;
+    picture.resize(80, 40);
+    preparePicture(file, preparedFor);
+    picture.loadPicture(file);
+    QCOMPARE(picture.picture().size(), picture.size() * picture.devicePixelRatioF());
+    QCOMPARE(picture.picture().toImage().pixelColor(10, 10), QColor(Qt::red));
+    QCOMPARE(picture.pictureFile(), file);
+
+    // What was read ahead serves one load; the next reads the file again.
+    QVERIFY(QFile::remove(file));
+    QVERIFY_THROWS_EXCEPTION(Error, picture.loadPicture(file));
 }
 
 void TstScreen::doubleClickCountsOnce()

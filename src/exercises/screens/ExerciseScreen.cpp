@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QWindow>
 
@@ -39,12 +40,16 @@ using Toolkit::Style;
 namespace {
 
 // Question pictures as read at a box's size, in KiB: the same few dozen fruit pictures come back
-// question after question.
-QCache<QString, QImage> &bewaardeAfbeeldingen()
+// question after question. The screens show the very pixmaps kept here, not copies of them.
+QCache<QString, QPixmap> &bewaardeAfbeeldingen()
 {
-    static QCache<QString, QImage> bewaard(24 * 1024);
+    static QCache<QString, QPixmap> bewaard(24 * 1024);
     return bewaard;
 }
+
+// Off unless asked for (QT_LOGGING_RULES="tumbelo.pictures.debug=true"): what the question
+// picture cache holds, for the memory benchmarks.
+Q_LOGGING_CATEGORY(lcPictures, "tumbelo.pictures", QtInfoMsg)
 
 // Shows the application's every event to a function before its receiver sees it.
 class Voorfilter : public QObject
@@ -372,8 +377,10 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
                                     .arg(maat.height())
                                     .arg(bestand.lastModified().toMSecsSinceEpoch())
                                     .arg(bestand.size());
-    if (const QImage *bewaard = bewaardeAfbeeldingen().object(sleutel))
-        return QPixmap::fromImage(*bewaard);
+    if (const QPixmap *bewaard = bewaardeAfbeeldingen().object(sleutel)) {
+        qCDebug(lcPictures, "kept: %s", qUtf8Printable(bestand.fileName()));
+        return *bewaard;
+    }
 
     QImage beeld;
     try {
@@ -385,9 +392,12 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
                                      .arg(Oefeningen::citaat(veld)),
                              reeks.regelNr());
     }
-    const QPixmap afbeelding = QPixmap::fromImage(beeld);
     const int kiB = int(beeld.sizeInBytes() / 1024) + 1;
-    bewaardeAfbeeldingen().insert(sleutel, new QImage(std::move(beeld)), kiB);
+    const QPixmap afbeelding = QPixmap::fromImage(std::move(beeld));
+    bewaardeAfbeeldingen().insert(sleutel, new QPixmap(afbeelding), kiB);
+    qCDebug(lcPictures, "read: %s, %d KiB; %lld pictures, %lld KiB kept",
+            qUtf8Printable(bestand.fileName()), kiB, qlonglong(bewaardeAfbeeldingen().count()),
+            qlonglong(bewaardeAfbeeldingen().totalCost()));
     return afbeelding;
 }
 
@@ -424,6 +434,9 @@ void ExerciseScreen::leave()
     Q_EMIT leaving();
     frmHelp::closeAll();
     Unload();
+    // The pictures kept for this screen's questions go with it: the menu shows none of them, and
+    // a screen opened anew reads its first few again.
+    bewaardeAfbeeldingen().clear();
 }
 
 // Keyboard play: the same answers, buttons and help as the mouse reaches, each by its key.
