@@ -133,12 +133,12 @@ void TstShell::introPreparesTheStart()
     Media::AudioStream::shutdown();
 
     bool menuShownWhileAsked = false;
-    setDialogAnswers({{},
-                      [&](const QString &, const QString &) {
-                          menuShownWhileAsked = menu().isVisible();
-                          return std::optional<QString>(QStringLiteral("Anna"));
-                      },
-                      {}});
+    setDialogAnswersForTests({{},
+                              [&](const QString &, const QString &) {
+                                  menuShownWhileAsked = menu().isVisible();
+                                  return std::optional<QString>(QStringLiteral("Anna"));
+                              },
+                              {}});
     QPointer<frmIntro> intro = new frmIntro;
     intro->Show();
     QVERIFY(QTest::qWaitForWindowExposed(intro));
