@@ -30,7 +30,8 @@ namespace {
 // being laid out ignores a click, so the button is clicked again until the dialog has gone.
 void straksKlik(const QString &tekst)
 {
-    auto *klok = new QTimer;
+    // Owned by the application, so that a timer whose dialog never came goes with it.
+    auto *klok = new QTimer(qApp);
     klok->setInterval(20);
     struct Stand
     {
