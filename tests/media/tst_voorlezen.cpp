@@ -446,6 +446,14 @@ void TstVoorlezen::switchBelongsToTheRun()
     QCOMPARE(heard.size(), 1);
 }
 
+// The fakes below wait for the test, which on a loaded machine can take longer than the time
+// limit; the limit is not what those tests are about, so it is held.
+static void holdLimits(Voorlezen &reader)
+{
+    for (Toolkit::Timer *limit : reader.findChildren<Toolkit::Timer *>(QStringLiteral("tmrSpraak")))
+        limit->setEnabled(false);
+}
+
 void TstVoorlezen::queuedBehindAndCutOff()
 {
     // "appel" takes until the test lets it go on; every other text comes at once.
@@ -468,6 +476,7 @@ void TstVoorlezen::queuedBehindAndCutOff()
     // The end text waits for the last name, even when its own sound is there first.
     reader.zeg(QStringLiteral("appel"));
     reader.zegNa(QStringLiteral("Je hebt zeven punten behaald."));
+    holdLimits(reader);
     QTRY_COMPARE(read().size(), 2);
     QTRY_COMPARE(reader.findChildren<QProcess *>().size(), 1);
     QVERIFY(heard.isEmpty());
@@ -490,6 +499,7 @@ void TstVoorlezen::queuedBehindAndCutOff()
     reader.zeg(QStringLiteral("appel"));
     reader.zegNa(QStringLiteral("Wil je nog eens oefenen ?"));
     reader.zeg(QStringLiteral("kiwi"));
+    holdLimits(reader);
     QTRY_COMPARE(heardTexts(), QStringList {QStringLiteral("kiwi")});
     goOn();
     QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
@@ -507,6 +517,7 @@ void TstVoorlezen::preparedAhead()
 
     // Side by side, no more processes than there are cores.
     reader.bereidVoor(names);
+    holdLimits(reader);
     QTRY_COMPARE(read().size(), Voorlezen::Processes);
     QCOMPARE(reader.findChildren<QProcess *>().size(), Voorlezen::Processes);
 
