@@ -290,7 +290,9 @@ Synth::Synth(int sampleRate, const QString &soundFont)
     fluid_settings_setint(m_settings, "synth.lock-memory", 0);
     // Chorus costs as much as the voices of a small tune and is hardly heard on these tunes.
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);
-    fluid_settings_setint(m_settings, "synth.polyphony", 128);
+    // Every voice costs some 6 KiB whether it sounds or not. The densest tune sounds 71 voices at
+    // once; a denser one loses its quietest voices first.
+    fluid_settings_setint(m_settings, "synth.polyphony", 96);
     // The default gain leaves the tunes some 25 dB under the effects; at 1.0 they sit about 12 dB
     // under them and still peak below a third of full scale.
     fluid_settings_setnum(m_settings, "synth.gain", 1.0);
@@ -462,6 +464,18 @@ int Synth::currentTick() const
 {
     std::lock_guard lock(m_lock);
     return fluid_player_get_current_tick(m_player);
+}
+
+int Synth::voicesSounding() const
+{
+    std::lock_guard lock(m_lock);
+    return fluid_synth_get_active_voice_count(m_synth);
+}
+
+int Synth::polyphony() const
+{
+    std::lock_guard lock(m_lock);
+    return fluid_synth_get_polyphony(m_synth);
 }
 
 } // namespace Media

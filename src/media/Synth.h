@@ -55,6 +55,9 @@ public:
     // The loaded tune as given to setFileName, and the player's position in MIDI ticks.
     QString fileName() const;
     int currentTick() const;
+    // The voices sounding now, and the most that may sound at once.
+    int voicesSounding() const;
+    int polyphony() const;
     bool hasSoundFont() const { return m_hasSoundFont; }
 
 private:

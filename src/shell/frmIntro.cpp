@@ -139,6 +139,9 @@ void frmIntro::Timer1_Timer()
     frmMenu &menu = Toolkit::shared<frmMenu>();
     menu.Show();
     qCDebug(lcStart, "menu shown");
+    // The maximised menu covers the intro from here on; it is unloaded once the name is known,
+    // and until then needs no window.
+    HideForGood();
 
     const QString answer = inputBox(&menu,
                                     QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"

@@ -115,6 +115,48 @@ std::map<QString, Prepared> &prepared()
     return pictures;
 }
 
+// The smallest rectangle holding every pixel that is not wholly transparent; empty when none is.
+QRect visiblePart(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.rect();
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
+                                        || image.format() == QImage::Format_ARGB32
+                                ? image
+                                : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto seen = [&argb](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb *>(argb.constScanLine(y))[x]) != 0;
+    };
+    int top = 0, bottom = argb.height() - 1, left = argb.width(), right = -1;
+    const auto rowSeen = [&](int y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (seen(x, y))
+                return true;
+        }
+        return false;
+    };
+    while (top <= bottom && !rowSeen(top))
+        ++top;
+    while (bottom >= top && !rowSeen(bottom))
+        --bottom;
+    for (int y = top; y <= bottom; ++y) {
+        const int from = left;
+        for (int x = 0; x < from; ++x) {
+            if (seen(x, y)) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = argb.width() - 1; x > right; --x) {
+            if (seen(x, y)) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The picture read ahead for `path` at `box`, taken out of the table; a null image when there
 // is none. An entry for another box is dropped.
 QImage takePrepared(const QString &path, QSize box)
@@ -149,7 +191,17 @@ void Picture::loadPicture(const QString &path)
     QImage image = takePrepared(path, boxPixels());
     if (image.isNull())
         image = readPictureFile(path, boxPixels());
-    setPicture(QPixmap::fromImage(std::move(image)));
+    // A picture that stands free on the screen may have wide see-through margins: only the part
+    // that shows is kept, and drawn where it stood.
+    const QSize whole = image.size();
+    const QRect visible = visiblePart(image);
+    const bool trim = qint64(visible.width()) * visible.height()
+                      < qint64(whole.width()) * whole.height() * 19 / 20;
+    setPicture(QPixmap::fromImage(trim ? image.copy(visible) : std::move(image)));
+    if (trim) {
+        m_whole = whole;
+        m_offset = visible.topLeft();
+    }
     m_file = path;
     m_loadedFor = boxPixels();
 }
@@ -157,6 +209,8 @@ void Picture::loadPicture(const QString &path)
 void Picture::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_whole = picture.size();
+    m_offset = {};
     m_scaled = QPixmap();
     m_file.clear();
     m_design.clear();
@@ -199,17 +253,26 @@ void Picture::paintEvent(QPaintEvent *)
         m_loadedFor = boxPixels();
         try {
             m_picture = QPixmap::fromImage(readPictureFile(m_design, m_loadedFor));
+            m_whole = m_picture.size();
+            m_offset = {};
         } catch (const Error &) {
             m_design.clear(); // compiled in, so never missing; if it were, the box stays empty
         }
     }
     QPainter painter(this);
     if (!m_picture.isNull()) {
+        // The held part, stretched as the whole picture is stretched to the box.
         const QSize size = rect().size() * devicePixelRatioF();
-        if (m_scaled.size() != size)
-            m_scaled = m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double sx = double(size.width()) / m_whole.width();
+        const double sy = double(size.height()) / m_whole.height();
+        const QPoint from(qRound(m_offset.x() * sx), qRound(m_offset.y() * sy));
+        const QPoint to(qRound((m_offset.x() + m_picture.width()) * sx),
+                        qRound((m_offset.y() + m_picture.height()) * sy));
+        const QSize shown(to.x() - from.x(), to.y() - from.y());
+        if (m_scaled.size() != shown)
+            m_scaled = m_picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_scaled.setDevicePixelRatio(devicePixelRatioF());
-        painter.drawPixmap(0, 0, m_scaled);
+        painter.drawPixmap(QPointF(from) / devicePixelRatioF(), m_scaled);
     }
     if (m_border) {
         painter.setPen(QPen(Qt::black, 1));

@@ -49,6 +49,7 @@ public:
     // A picture of the screen's design, compiled in: read at the box's size when it is first
     // painted, and again after the box has changed. Only what the screen shows is held.
     void setDesignPicture(const QString &resource);
+    // What is held: for a loaded file, the part that is not see-through.
     const QPixmap &picture() const { return m_picture; }
     // The file last loaded, empty for a picture taken from elsewhere; tests read it.
     const QString &pictureFile() const { return m_file; }
@@ -69,7 +70,9 @@ private:
     QSize boxPixels() const;
 
     QPixmap m_picture;
-    QPixmap m_scaled; // the picture at the box's size, made once per size
+    QSize m_whole; // the size of the picture m_picture was cut from
+    QPoint m_offset; // where m_picture stood in it
+    QPixmap m_scaled; // the held part at the box's size, made once per size
     QString m_file;
     QString m_design; // a design picture, read when painted
     QSize m_loadedFor; // the box size the file was read at

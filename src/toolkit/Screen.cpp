@@ -183,6 +183,14 @@ void Screen::Hide()
     hide();
 }
 
+void Screen::HideForGood()
+{
+    Hide();
+    if (testAttribute(Qt::WA_WState_Created))
+        destroy();
+    releaseFreedMemorySoon();
+}
+
 void Screen::Unload()
 {
     if (m_unloaded)

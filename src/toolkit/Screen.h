@@ -41,6 +41,9 @@ public:
     void Show();
     // Invisible; controls, values and timers stay.
     void Hide();
+    // Hidden, and its window and the window's memory given back, for a screen that is not shown
+    // again but must stay loaded a while. Shown after all, it gets a new window.
+    void HideForGood();
     // Closed for good: timers stop, the screen is deleted later. A second call does nothing.
     void Unload();
     void ensureLoaded();

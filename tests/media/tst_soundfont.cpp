@@ -186,6 +186,8 @@ private Q_SLOTS:
     void cutSoundFontSoundsTheSame();
     void aTuneBeyondTheCutGetsTheWholeSoundFont_data();
     void aTuneBeyondTheCutGetsTheWholeSoundFont();
+    void everyTuneFitsThePolyphony_data();
+    void everyTuneFitsThePolyphony();
 
 private:
     QTemporaryDir m_dir;
@@ -385,6 +387,35 @@ void TstSoundFont::aTuneBeyondTheCutGetsTheWholeSoundFont()
     const std::vector<float> heard = play(cut, second, 2000);
     QCOMPARE(cut.hasCutSoundFont(), cutStays);
     QVERIFY(heard == play(whole, second, 2000));
+}
+
+void TstSoundFont::everyTuneFitsThePolyphony_data()
+{
+    QTest::addColumn<QString>("tune");
+    const QDir tunes(QStringLiteral(TUMBELO_ASSETS_DIR "/Geluid"));
+    for (const QString &name : tunes.entryList({QStringLiteral("*.mid")}))
+        QTest::addRow("%s", qPrintable(name)) << tunes.filePath(name);
+}
+
+// A tune that needs more voices than the synthesiser has loses notes; each shipped tune, played
+// to its end, must leave some voices free.
+void TstSoundFont::everyTuneFitsThePolyphony()
+{
+    QFETCH(QString, tune);
+    if (m_soundFont.isEmpty())
+        QSKIP("no General MIDI SoundFont installed");
+    Media::Synth synth(Rate, m_soundFont);
+    synth.setFileName(tune);
+    synth.play();
+    std::vector<float> block(2 * 64); // the synthesiser's own block: no peak falls between two
+    int most = 0;
+    for (int frames = 0; synth.playState() == Media::MediaPlayer::Playing; frames += 64) {
+        QVERIFY2(frames < 300 * Rate, "the tune ends");
+        synth.render(block.data(), 64);
+        most = std::max(most, synth.voicesSounding());
+    }
+    QVERIFY2(most > 0, "the tune is played");
+    QVERIFY2(most < synth.polyphony(), qPrintable(QStringLiteral("%1 voices at once").arg(most)));
 }
 
 QTEST_GUILESS_MAIN(TstSoundFont)

@@ -162,8 +162,11 @@ void TstShell::introPreparesTheStart()
     QCOMPARE(made->caption(), QStringLiteral("  TUMBELO")); // the marquee has not turned yet
     QVERIFY(made->titel->tmrTitel->isRunning());
     for (Picture *picture : {made->img01, made->img02}) {
+        // Read at the size shown, the see-through margins left out.
+        const QSize box = picture->size() * picture->devicePixelRatioF();
         QVERIFY(!picture->picture().isNull());
-        QCOMPARE(picture->picture().size(), picture->size() * picture->devicePixelRatioF());
+        QVERIFY(picture->picture().width() <= box.width());
+        QVERIFY(picture->picture().height() <= box.height());
     }
     QVERIFY(made->img01->pictureFile().endsWith(QStringLiteral("fruit3.gif")));
     QVERIFY(made->img02->pictureFile().endsWith(QStringLiteral("fruit2.gif")));
@@ -195,19 +198,21 @@ void TstShell::startSequence()
     QString prompt, title;
     bool menuShownWhileAsked = false;
     bool introLoadedWhileAsked = false;
+    bool introShownWhileAsked = true;
+    QPointer<frmIntro> intro;
     auto answers = DialogAnswers {{},
                                   [&](const QString &p, const QString &t) {
                                       prompt = p;
                                       title = t;
                                       menuShownWhileAsked = menu().isVisible();
-                                      introLoadedWhileAsked
-                                              = TestSupport::inFront<frmIntro>() != nullptr;
+                                      introLoadedWhileAsked = intro && !intro->isUnloaded();
+                                      introShownWhileAsked = intro && intro->isVisible();
                                       return typed;
                                   },
                                   {}};
     setDialogAnswersForTests(answers);
 
-    QPointer<frmIntro> intro = new frmIntro;
+    intro = new frmIntro;
     intro->Show();
     QVERIFY(intro->Timer1->isEnabled());
     intro->Timer1->fire();
@@ -218,6 +223,7 @@ void TstShell::startSequence()
                                     "voor iets meer uitleg bij dit programma."));
     QVERIFY(menuShownWhileAsked);
     QVERIFY(introLoadedWhileAsked);
+    QVERIFY(!introShownWhileAsked); // covered by the menu, its window given back
     QCOMPARE(Algemeen::SpelerNaam, name);
     QTRY_VERIFY(intro.isNull());
 

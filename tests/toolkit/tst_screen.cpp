@@ -8,12 +8,15 @@
 #include "toolkit/core/Error.h"
 #include "toolkit/core/ForTests.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace Toolkit;
 
@@ -71,6 +74,8 @@ private Q_SLOTS:
     void designPictureHoldsWhatItShows();
     void preparedPictures_data();
     void preparedPictures();
+    void seeThroughMarginsAreNotHeld_data();
+    void seeThroughMarginsAreNotHeld();
     void doubleClickCountsOnce();
     void feedbackGuardRule_data();
     void feedbackGuardRule();
@@ -271,6 +276,62 @@ void TstScreen::designPictureHoldsWhatItShows()
     picture.resize(42, 42);
     picture.grab();
     QCOMPARE(picture.picture().cacheKey(), own.cacheKey());
+}
+
+void TstScreen::seeThroughMarginsAreNotHeld_data()
+{
+    QTest::addColumn<QSize>("shownAt");
+    // The file is 200 x 100, a fruit in the middle of wide see-through margins; the box is read
+    // at 160 x 80, and then may shrink or grow without being read again.
+    QTest::addRow("as read") << QSize(160, 80);
+    QTest::addRow("shrunk") << QSize(120, 70);
+    QTest::addRow("grown, read again") << QSize(190, 90);
+}
+
+void TstScreen::seeThroughMarginsAreNotHeld()
+{
+    QFETCH(QSize, shownAt);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fruit2.png"));
+    QImage original(200, 100, QImage::Format_ARGB32);
+    original.fill(Qt::transparent);
+    QPainter(&original).fillRect(QRect(60, 20, 50, 40), QColor(200, 30, 40));
+    QPainter(&original).fillRect(QRect(100, 50, 30, 30), QColor(20, 160, 40, 128));
+    QVERIFY(original.save(file));
+
+    Picture picture;
+    picture.resize(160, 80);
+    picture.loadPicture(file);
+    picture.resize(shownAt);
+    const QSize box = shownAt * picture.devicePixelRatioF();
+
+    // Drawn just as the whole picture read at the box's size is drawn.
+    const auto onWhite = [&box](const std::function<void(QPainter &)> &draw) {
+        QImage out(box, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        draw(painter);
+        return out;
+    };
+    const QImage whole = readPictureFile(file, box);
+    const QImage expected = onWhite([&](QPainter &p) { p.drawImage(QRect(QPoint(), box), whole); });
+    const QImage drawn
+            = onWhite([&](QPainter &p) { picture.render(&p, {}, {}, QWidget::DrawChildren); });
+    QVERIFY(picture.picture().width() < box.width() / 2);
+    QVERIFY(picture.picture().height() < box.height());
+    int off = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = expected.pixelColor(x, y);
+            off += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                           + std::abs(a.blue() - b.blue())
+                   > 24;
+        }
+    }
+    // A shrunk box rescales the kept part alone, so its edges may fall a pixel aside.
+    QVERIFY2(off <= (shownAt == QSize(120, 70) ? 2 * (box.width() + box.height()) : 0),
+             qPrintable(QStringLiteral("%1 pixels differ").arg(off)));
 }
 
 void TstScreen::preparedPictures_data()
