@@ -13,6 +13,8 @@
 // Dutch voice. SDL picks the sound card as the program would (SDL_AUDIODRIVER chooses another
 // driver); without one it runs on the dummy driver, which takes the samples at the same pace.
 // Runs on the offscreen platform unless another is asked for.
+#include "Measure.h"
+
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "media/AudioStream.h"
@@ -26,18 +28,16 @@
 #include "toolkit/core/Folders.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
+using Measure::spinUntil;
+using Measure::statusMb;
 using Media::AudioStream;
 using Media::Voorlezen;
 using Clock = AudioStream::Clock;
@@ -45,32 +45,6 @@ using Clock = AudioStream::Clock;
 namespace {
 
 bool speechOn = true;
-
-double statusMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
-// Handles events, as the program's loop would, until `done` or `ms` have passed.
-bool spinUntil(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::usleep(200);
-    }
-    return true;
-}
 
 void idle(int ms)
 {
@@ -246,9 +220,7 @@ int main(int argc, char **argv)
     Toolkit::setDialogAnswersForTests(answers);
 
     AudioStream &stream = AudioStream::instance();
-    std::printf("driver: %s, buffer %d frames at %d Hz (%.1f ms)\n", qPrintable(stream.driver()),
-                AudioStream::BufferFrames, AudioStream::SampleRate,
-                AudioStream::BufferFrames * 1000.0 / AudioStream::SampleRate);
+    Measure::printStream(stream);
     Voorlezen &reader = Voorlezen::instance();
     spinUntil([] { return !synthesising(); });
     if (!reader.beschikbaar()) {

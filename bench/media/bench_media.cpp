@@ -7,6 +7,7 @@
 // Uses the built asset tree's tunes and goed.wav; without them a made-up reel and a tone.
 // SDL picks the sound card as the program would (SDL_AUDIODRIVER chooses another driver).
 #include "Fixtures.h"
+#include "Measure.h"
 
 #include "media/AudioStream.h"
 #include "media/Geluid.h"
@@ -26,34 +27,11 @@
 #include <QThread>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-double cpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double statusMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
-} // namespace
+using Measure::cpuSeconds;
+using Measure::statusMb;
 
 int main(int argc, char **argv)
 {
@@ -93,9 +71,7 @@ int main(int argc, char **argv)
     Toolkit::shared<frmMuziek>().ensureLoaded(); // the start-up sequence: the start tune plays
     std::printf("first music call (SDL, SoundFont, tune): %lld ms\n", clock.elapsed());
     Media::AudioStream &stream = Media::AudioStream::instance();
-    std::printf("driver: %s, buffer %d frames at %d Hz (%.1f ms)\n", qPrintable(stream.driver()),
-                Media::AudioStream::BufferFrames, Media::AudioStream::SampleRate,
-                Media::AudioStream::BufferFrames * 1000.0 / Media::AudioStream::SampleRate);
+    Measure::printStream(stream);
 
     // Idle, with the event loop running as the program's would, while the tune plays.
     QThread::msleep(500);

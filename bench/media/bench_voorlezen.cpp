@@ -8,6 +8,8 @@
 // Needs espeak-ng with its Dutch voice. The cache is emptied between rounds through the test seam.
 // SDL picks the sound card as the program would (SDL_AUDIODRIVER chooses another driver); without
 // one it runs on the dummy driver, which takes the samples at the same pace.
+#include "Measure.h"
+
 #include "media/AudioStream.h"
 #include "media/Voorlezen.h"
 
@@ -15,54 +17,19 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QThread>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
+using Measure::cpuSeconds;
+using Measure::spinUntil;
+using Measure::statusMb;
 using Media::AudioStream;
 using Media::Voorlezen;
 
 namespace {
-
-double statusMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
-double cpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Handles events, as the program's loop would, until `done` or `ms` have passed.
-bool spinUntil(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::usleep(200);
-    }
-    return true;
-}
 
 void idle(int ms)
 {
@@ -139,9 +106,7 @@ int main(int argc, char **argv)
 
     // The stream first, as in the program, where the music has opened it long before.
     AudioStream &stream = AudioStream::instance();
-    std::printf("driver: %s, buffer %d frames at %d Hz (%.1f ms)\n", qPrintable(stream.driver()),
-                AudioStream::BufferFrames, AudioStream::SampleRate,
-                AudioStream::BufferFrames * 1000.0 / AudioStream::SampleRate);
+    Measure::printStream(stream);
     QThread::msleep(300);
     idle(200);
     const double cpu0 = cpuSeconds();

@@ -1,9 +1,16 @@
 #pragma once
 
 // Small sound files made on the spot: MIDI tunes whose length is known to the millisecond and WAV
-// images of a tone or of silence.
+// images of a tone or of silence. Below them, what the sound and speech tests share beyond the
+// files: the stream recorded by SDL's disk driver and measured, stand-ins for the synthesiser
+// (defined in Fixtures.cpp, the tumbelo_media_fixtures library).
+
+#include "media/AudioStream.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cmath>
@@ -154,5 +161,83 @@ inline QByteArray silence(int ms, int rate = 44100)
 {
     return wav(std::vector<qint16>(size_t(rate * ms / 1000) * 2), 2, rate);
 }
+
+// The WAV header the synthesiser writes to a pipe: it cannot go back to fill in the sizes.
+inline QByteArray asStreamed(QByteArray wav)
+{
+    qToLittleEndian<quint32>(0x7ffff024, wav.data() + 4);
+    qToLittleEndian<quint32>(0x7ffff000, wav.data() + 40);
+    return wav;
+}
+
+// The synthesiser's own output format: 16-bit mono at 22050 Hz, streamed.
+inline QByteArray spoken(int ms, double amplitude = 0.5)
+{
+    return asStreamed(tone(ms, 300, amplitude, 22050));
+}
+
+// 500 characters of fruit names: far more than is ever read aloud.
+inline QString text500()
+{
+    QString text;
+    while (text.size() < 500)
+        text += QStringLiteral("watermeloen ");
+    return text.left(500);
+}
+
+// The stream and its recording. SDL's disk driver writes each 23 ms buffer after 2 ms, faster
+// than real time, so that the tests look at what sounds, not when.
+
+constexpr qint64 framesOf(int ms)
+{
+    return qint64(ms) * Media::AudioStream::SampleRate / 1000;
+}
+
+// Waits, without handling events, until the stream has handed `frames` frames to the device.
+bool waitForFrames(qint64 frames);
+// Waits, without handling events, until the stream has started an utterance other than the one
+// at frame `before` (-1: any).
+bool waitForVoice(qint64 before = -1);
+// The disk driver, once chosen, writes to `file`.
+void recordTo(const QString &file);
+// The stream anew on the disk driver, with `leadMs` of it written before it returns.
+bool startRecording(int leadMs = 0);
+// The stream closed, which closes `file`, and back on the dummy driver; what was written.
+QByteArray recorded(const QString &file);
+// The RMS level of frames [from, from + count) of a recording; -1 beyond it.
+double level(const QByteArray &recording, qint64 from, qint64 count);
+
+// Speech.
+
+// Starts reading aloud anew with `program` (empty: espeak-ng), once its voice check has come back.
+bool useProgram(const QString &program);
+// espeak-ng itself, when it is there with its Dutch voice.
+bool realSynthesiser();
+
+// A throw-away folder for the speech tests: stand-ins for espeak-ng, what they read, a short
+// utterance for them to give back ("spraak.wav") and the stream's recording.
+class SpeechFolder
+{
+public:
+    static constexpr const char *DutchVoice
+            = " 5  nl              --/M      Dutch              gmw/nl";
+
+    // The folder made, spraak.wav in it, the recording pointed at it and the stream on the dummy
+    // driver until a test records.
+    bool setUp();
+    QString dirPath() const { return m_dir.path(); }
+    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    // A stand-in for espeak-ng: it lists `voices`, writes what it reads on standard input to the
+    // file "gelezen", one text a line, then runs `then`, all in this folder.
+    QString standIn(const QByteArray &then, const QByteArray &voices = DutchVoice);
+    // What the stand-ins have read, in order.
+    QStringList read() const;
+    // The stream closed and back on the dummy driver; what it wrote since the recording started.
+    QByteArray recording() const { return recorded(path(QStringLiteral("stroom.raw"))); }
+
+private:
+    QTemporaryDir m_dir;
+    int m_standIns = 0;
+};
 
 } // namespace Fixtures

@@ -9,37 +9,14 @@
 #include "media/Synth.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
-#include <cmath>
-
+using Fixtures::framesOf;
+using Fixtures::level;
+using Fixtures::waitForFrames;
 using Media::AudioStream;
-
-namespace {
-
-constexpr qint64 framesOf(int ms)
-{
-    return qint64(ms) * AudioStream::SampleRate / 1000;
-}
-
-// Waits, without handling events, until the stream has handed `frames` frames to the device.
-bool waitForFrames(qint64 frames)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (AudioStream::instance().framesOut() < frames) {
-        if (clock.elapsed() > 20000)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-} // namespace
 
 class TstAudioStream : public QObject
 {
@@ -53,12 +30,8 @@ private Q_SLOTS:
     void noSoundCardFallsBackToSilence();
 
 private:
-    // The RMS level of frames [from, from + count) of the written stream.
-    double level(qint64 from, qint64 count) const;
-
     QTemporaryDir m_dir;
     QString m_output;
-    QByteArray m_written;
 };
 
 void TstAudioStream::initTestCase()
@@ -67,9 +40,7 @@ void TstAudioStream::initTestCase()
         QSKIP("no General MIDI SoundFont installed");
     QVERIFY(m_dir.isValid());
     m_output = m_dir.path() + QStringLiteral("/stroom.raw");
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
-    qputenv("SDL_DISKAUDIODELAY", "2"); // ms per 23 ms buffer
+    Fixtures::recordTo(m_output);
 
     // The start tune: one organ note held for eight seconds, steady enough to measure.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Geluid")));
@@ -85,20 +56,10 @@ void TstAudioStream::cleanup()
     AudioStream::shutdown();
 }
 
-double TstAudioStream::level(qint64 from, qint64 count) const
-{
-    const auto *samples = reinterpret_cast<const float *>(m_written.constData());
-    const qint64 available = m_written.size() / qint64(2 * sizeof(float));
-    if (from < 0 || from + count > available)
-        return -1;
-    double sum = 0;
-    for (qint64 i = 2 * from; i < 2 * (from + count); ++i)
-        sum += double(samples[i]) * samples[i];
-    return std::sqrt(sum / double(2 * count));
-}
-
 void TstAudioStream::effectsAndMusicReachTheOutputAndTheMusicGivesWay()
 {
+    // The music opens the stream, on the disk driver.
+    qputenv("SDL_AUDIODRIVER", "disk");
     Muziek::MuziekStart();
     AudioStream &stream = AudioStream::instance();
     QCOMPARE(stream.driver(), QStringLiteral("disk"));
@@ -118,16 +79,14 @@ void TstAudioStream::effectsAndMusicReachTheOutputAndTheMusicGivesWay()
     const qint64 sounding = stream.lastEffectFrame();
     QVERIFY(waitForFrames(sounding + framesOf(300)));
 
-    AudioStream::shutdown(); // closes the file
-    QFile file(m_output);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    m_written = file.readAll();
+    const QByteArray written = Fixtures::recorded(m_output);
+    QVERIFY(!written.isEmpty());
 
-    const double before = level(quiet - framesOf(300), framesOf(300));
-    const double ducked = level(quiet + framesOf(100), framesOf(250));
-    const double after = level(quiet + framesOf(400 + 1000), framesOf(300));
-    const double effect = level(sounding, framesOf(200));
-    const double silence = level(sounding - framesOf(300), framesOf(300));
+    const double before = level(written, quiet - framesOf(300), framesOf(300));
+    const double ducked = level(written, quiet + framesOf(100), framesOf(250));
+    const double after = level(written, quiet + framesOf(400 + 1000), framesOf(300));
+    const double effect = level(written, sounding, framesOf(200));
+    const double silence = level(written, sounding - framesOf(300), framesOf(300));
     const QString figures = QStringLiteral("music %1, ducked %2, after %3, effect %4, silence %5")
                                     .arg(before)
                                     .arg(ducked)
@@ -154,7 +113,6 @@ void TstAudioStream::noSoundCardFallsBackToSilence()
     QVERIFY(waitForFrames(AudioStream::BufferFrames * 2));
     Geluid::SpeelGeluid(Fixtures::tone(30));
     QVERIFY(stream.lastEffectFrame() >= 0);
-    qputenv("SDL_AUDIODRIVER", "disk");
 }
 
 QTEST_MAIN(TstAudioStream)

@@ -14,76 +14,27 @@
 #include "toolkit/Timer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <cmath>
 #include <csignal>
 
+using Fixtures::asStreamed;
+using Fixtures::framesOf;
+using Fixtures::level;
+using Fixtures::realSynthesiser;
+using Fixtures::spoken;
+using Fixtures::startRecording;
+using Fixtures::text500;
+using Fixtures::useProgram;
+using Fixtures::waitForFrames;
+using Fixtures::waitForVoice;
 using Media::AudioStream;
 using Media::Voorlezen;
-
-namespace {
-
-constexpr qint64 framesOf(int ms)
-{
-    return qint64(ms) * AudioStream::SampleRate / 1000;
-}
-
-// The WAV header the synthesiser writes to a pipe: it cannot go back to fill in the sizes.
-QByteArray asStreamed(QByteArray wav)
-{
-    qToLittleEndian<quint32>(0x7ffff024, wav.data() + 4);
-    qToLittleEndian<quint32>(0x7ffff000, wav.data() + 40);
-    return wav;
-}
-
-// The synthesiser's own output format: 16-bit mono at 22050 Hz.
-QByteArray spoken(int ms, double amplitude = 0.5)
-{
-    return asStreamed(Fixtures::tone(ms, 300, amplitude, 22050));
-}
-
-QString text500()
-{
-    QString text;
-    while (text.size() < 500)
-        text += QStringLiteral("watermeloen ");
-    return text.left(500);
-}
-
-// Waits, without handling events, until the stream has handed `frames` frames to the device.
-bool waitForFrames(qint64 frames)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (AudioStream::instance().framesOut() < frames) {
-        if (clock.elapsed() > 20000)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-bool waitForVoice()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (AudioStream::instance().lastVoiceFrame() < 0) {
-        if (clock.elapsed() > 20000)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-} // namespace
 
 class TstVoorlezen : public QObject
 {
@@ -112,114 +63,20 @@ private Q_SLOTS:
     void musicGivesWayToTheVoice();
 
 private:
-    // A stand-in for espeak-ng: it lists a Dutch voice (or `voices`), writes what it reads on
-    // standard input to the file "gelezen", one text a line, then runs `then`.
-    QString fake(const QByteArray &then, const QByteArray &voices
-                                         = " 5  nl              --/M      Dutch              "
-                                           "gmw/nl");
-    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
-    QStringList read() const;
-    // Starts anew with `program`, once its voice check has come back.
-    bool useProgram(const QString &program);
-    bool realSynthesiser();
-    // The stream anew on the disk driver, and what it wrote once closed.
-    bool startRecording();
-    QByteArray recording() const;
-    // The RMS level of frames [from, from + count) of a recording.
-    static double level(const QByteArray &recording, qint64 from, qint64 count);
-
-    QTemporaryDir m_dir;
-    int m_fakes = 0;
+    Fixtures::SpeechFolder m_folder;
 };
 
 void TstVoorlezen::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path(QStringLiteral("stroom.raw"))));
-    qputenv("SDL_DISKAUDIODELAY", "2"); // ms per 23 ms buffer
-    QFile wav(path(QStringLiteral("spraak.wav")));
-    QVERIFY(wav.open(QIODevice::WriteOnly));
-    wav.write(spoken(300));
+    QVERIFY(m_folder.setUp());
 }
 
 void TstVoorlezen::cleanup()
 {
     Voorlezen::instance().zwijg();
-    QFile::remove(path(QStringLiteral("gelezen")));
-    QFile::remove(path(QStringLiteral("verder")));
-    QFile::remove(path(QStringLiteral("pids")));
-}
-
-QString TstVoorlezen::fake(const QByteArray &then, const QByteArray &voices)
-{
-    const QString script = path(QStringLiteral("espeak-%1.sh").arg(m_fakes++));
-    QFile file(script);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    const QByteArray dir = QFile::encodeName(m_dir.path());
-    file.write("#!/bin/sh\ncd '" + dir
-               + "'\n"
-                 "case \"$1\" in --voices*)\n"
-                 "  echo 'Pty Language       Age/Gender VoiceName          File'\n"
-                 "  echo '"
-               + voices
-               + "'\n  exit 0;;\nesac\n"
-                 "text=$(cat)\n"
-                 "printf '%s\\n' \"$text\" >> gelezen\n"
-               + then + "\n");
-    file.close();
-    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    return script;
-}
-
-QStringList TstVoorlezen::read() const
-{
-    QFile file(path(QStringLiteral("gelezen")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    lines.removeLast();
-    return lines;
-}
-
-bool TstVoorlezen::useProgram(const QString &program)
-{
-    Voorlezen::setProgramForTests(program);
-    Voorlezen &reader = Voorlezen::instance();
-    return QTest::qWaitFor([&] { return reader.findChildren<QProcess *>().isEmpty(); }, 10000);
-}
-
-bool TstVoorlezen::realSynthesiser()
-{
-    return useProgram(QString()) && Voorlezen::instance().beschikbaar();
-}
-
-bool TstVoorlezen::startRecording()
-{
-    AudioStream::shutdown();
-    qputenv("SDL_AUDIODRIVER", "disk");
-    return AudioStream::instance().driver() == QLatin1String("disk");
-}
-
-QByteArray TstVoorlezen::recording() const
-{
-    AudioStream::shutdown(); // closes the file
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QFile file(path(QStringLiteral("stroom.raw")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-double TstVoorlezen::level(const QByteArray &recording, qint64 from, qint64 count)
-{
-    const auto *samples = reinterpret_cast<const float *>(recording.constData());
-    const qint64 available = recording.size() / qint64(2 * sizeof(float));
-    if (from < 0 || from + count > available)
-        return -1;
-    double sum = 0;
-    for (qint64 i = 2 * from; i < 2 * (from + count); ++i)
-        sum += double(samples[i]) * samples[i];
-    return std::sqrt(sum / double(2 * count));
+    QFile::remove(m_folder.path(QStringLiteral("gelezen")));
+    QFile::remove(m_folder.path(QStringLiteral("verder")));
+    QFile::remove(m_folder.path(QStringLiteral("pids")));
 }
 
 void TstVoorlezen::whatTheSynthesiserReads_data()
@@ -252,12 +109,12 @@ void TstVoorlezen::whatTheSynthesiserReads()
 {
     QFETCH(QString, text);
     QFETCH(QString, reads);
-    QVERIFY(useProgram(fake("exec cat spraak.wav")));
+    QVERIFY(useProgram(m_folder.standIn("exec cat spraak.wav")));
     Voorlezen &reader = Voorlezen::instance();
     QSignalSpy heard(&reader, &Voorlezen::klinkt);
     reader.zeg(text);
     QTRY_COMPARE(heard.size(), 1);
-    QCOMPARE(read(), QStringList {reads});
+    QCOMPARE(m_folder.read(), QStringList {reads});
     QCOMPARE(heard.at(0).at(0).toString(), reads);
 }
 
@@ -357,20 +214,22 @@ void TstVoorlezen::notAvailable_data()
 
     const QByteArray noScript;
     QTest::addRow("not on the PATH") << QStringLiteral("espeak-ng-bestaat-niet") << noScript;
-    QTest::addRow("no such file") << path(QStringLiteral("nergens/espeak-ng")) << noScript;
-    QTest::addRow("a folder") << m_dir.path() << noScript;
+    QTest::addRow("no such file") << m_folder.path(QStringLiteral("nergens/espeak-ng")) << noScript;
+    QTest::addRow("a folder") << m_folder.dirPath() << noScript;
     QTest::addRow("no Dutch voice")
-            << fake("exec cat spraak.wav", " 5  en  --/M  English  gmw/en") << noScript;
+            << m_folder.standIn("exec cat spraak.wav", " 5  en  --/M  English  gmw/en") << noScript;
     QTest::addRow("only an MBROLA voice")
-            << fake("exec cat spraak.wav", " 7  nl  --/M  dutch-mbrola-2  mb/mb-nl2") << noScript;
+            << m_folder.standIn("exec cat spraak.wav", " 7  nl  --/M  dutch-mbrola-2  mb/mb-nl2")
+            << noScript;
     QTest::addRow("its voice list fails")
-            << path(QStringLiteral("faalt.sh"))
+            << m_folder.path(QStringLiteral("faalt.sh"))
             << QByteArray("echo ' 5  nl  --/M  Dutch  gmw/nl'\nexit 3");
     QTest::addRow("it cannot be started")
-            << path(QStringLiteral("start-niet.sh")) << QByteArray("#!/nergens/sh");
-    QTest::addRow("it crashes") << path(QStringLiteral("crasht.sh")) << QByteArray("kill -SEGV $$");
+            << m_folder.path(QStringLiteral("start-niet.sh")) << QByteArray("#!/nergens/sh");
+    QTest::addRow("it crashes") << m_folder.path(QStringLiteral("crasht.sh"))
+                                << QByteArray("kill -SEGV $$");
     QTest::addRow("its voice list hangs")
-            << path(QStringLiteral("hangt.sh")) << QByteArray("exec sleep 60");
+            << m_folder.path(QStringLiteral("hangt.sh")) << QByteArray("exec sleep 60");
 }
 
 void TstVoorlezen::notAvailable()
@@ -409,13 +268,13 @@ void TstVoorlezen::notAvailable()
     QVERIFY(reader.findChildren<QProcess *>().isEmpty());
     QVERIFY(asked.isEmpty());
     QVERIFY(heard.isEmpty());
-    QVERIFY(read().isEmpty());
+    QVERIFY(m_folder.read().isEmpty());
     QVERIFY(!AudioStream::isOpen());
 }
 
 void TstVoorlezen::switchBelongsToTheRun()
 {
-    QVERIFY(useProgram(fake("exec cat spraak.wav")));
+    QVERIFY(useProgram(m_folder.standIn("exec cat spraak.wav")));
     Voorlezen &reader = Voorlezen::instance();
     QVERIFY(reader.beschikbaar());
     QVERIFY(reader.aan()); // a run starts with speech on
@@ -431,7 +290,7 @@ void TstVoorlezen::switchBelongsToTheRun()
     reader.zeg(QStringLiteral("appel"));
     QTest::qWait(50);
     QVERIFY(asked.isEmpty());
-    QVERIFY(read().isEmpty());
+    QVERIFY(m_folder.read().isEmpty());
 
     reader.zetAan(true);
     QCOMPARE(changed.size(), 2);
@@ -446,7 +305,7 @@ void TstVoorlezen::switchBelongsToTheRun()
     QCOMPARE(heard.size(), 1);
 }
 
-// The fakes below wait for the test, which on a loaded machine can take longer than the time
+// The stand-ins below wait for the test, which on a loaded machine can take longer than the time
 // limit; the limit is not what those tests are about, so it is held.
 static void holdLimits(Voorlezen &reader)
 {
@@ -457,9 +316,9 @@ static void holdLimits(Voorlezen &reader)
 void TstVoorlezen::queuedBehindAndCutOff()
 {
     // "appel" takes until the test lets it go on; every other text comes at once.
-    QVERIFY(useProgram(fake("if [ \"$text\" = appel ]; then\n"
-                            "  while [ ! -e verder ]; do sleep 0.01; done\nfi\n"
-                            "exec cat spraak.wav")));
+    QVERIFY(useProgram(m_folder.standIn("if [ \"$text\" = appel ]; then\n"
+                                        "  while [ ! -e verder ]; do sleep 0.01; done\nfi\n"
+                                        "exec cat spraak.wav")));
     Voorlezen &reader = Voorlezen::instance();
     QSignalSpy heard(&reader, &Voorlezen::klinkt);
     const auto heardTexts = [&] {
@@ -469,7 +328,7 @@ void TstVoorlezen::queuedBehindAndCutOff()
         return texts;
     };
     const auto goOn = [&] {
-        QFile go(path(QStringLiteral("verder")));
+        QFile go(m_folder.path(QStringLiteral("verder")));
         QVERIFY(go.open(QIODevice::WriteOnly));
     };
 
@@ -477,7 +336,7 @@ void TstVoorlezen::queuedBehindAndCutOff()
     reader.zeg(QStringLiteral("appel"));
     reader.zegNa(QStringLiteral("Je hebt zeven punten behaald."));
     holdLimits(reader);
-    QTRY_COMPARE(read().size(), 2);
+    QTRY_COMPARE(m_folder.read().size(), 2);
     QTRY_COMPARE(reader.findChildren<QProcess *>().size(), 1);
     QVERIFY(heard.isEmpty());
     goOn();
@@ -489,10 +348,10 @@ void TstVoorlezen::queuedBehindAndCutOff()
     reader.zeg(QStringLiteral("appel"));
     reader.zegNa(QStringLiteral("Je hebt zeven punten behaald."));
     QCOMPARE(heard.size(), 2);
-    QCOMPARE(read().size(), 2);
+    QCOMPARE(m_folder.read().size(), 2);
 
     // A new name cuts off both, the one that sounds and the one that waits.
-    QFile::remove(path(QStringLiteral("verder")));
+    QFile::remove(m_folder.path(QStringLiteral("verder")));
     Voorlezen::setProgramForTests(reader.program());
     QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
     heard.clear();
@@ -509,7 +368,8 @@ void TstVoorlezen::queuedBehindAndCutOff()
 
 void TstVoorlezen::preparedAhead()
 {
-    QVERIFY(useProgram(fake("while [ ! -e verder ]; do sleep 0.01; done\nexec cat spraak.wav")));
+    QVERIFY(useProgram(
+            m_folder.standIn("while [ ! -e verder ]; do sleep 0.01; done\nexec cat spraak.wav")));
     Voorlezen &reader = Voorlezen::instance();
     QSignalSpy heard(&reader, &Voorlezen::klinkt);
     const QStringList names = {QStringLiteral("appel"), QStringLiteral("peer"),
@@ -518,15 +378,15 @@ void TstVoorlezen::preparedAhead()
     // Side by side, no more processes than there are cores.
     reader.bereidVoor(names);
     holdLimits(reader);
-    QTRY_COMPARE(read().size(), Voorlezen::Processes);
+    QTRY_COMPARE(m_folder.read().size(), Voorlezen::Processes);
     QCOMPARE(reader.findChildren<QProcess *>().size(), Voorlezen::Processes);
 
     // The next question's names replace those of this one that still wait.
     reader.bereidVoor({QStringLiteral("mango"), QStringLiteral("appel")});
-    QFile go(path(QStringLiteral("verder")));
+    QFile go(m_folder.path(QStringLiteral("verder")));
     QVERIFY(go.open(QIODevice::WriteOnly));
     QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
-    QStringList synthesised = read();
+    QStringList synthesised = m_folder.read();
     synthesised.sort();
     QCOMPARE(synthesised, QStringList({QStringLiteral("appel"), QStringLiteral("mango"),
                                        QStringLiteral("peer")}));
@@ -537,12 +397,12 @@ void TstVoorlezen::preparedAhead()
         QCOMPARE(heard.size(), 1); // at once, from what was prepared
         QCOMPARE(heard.takeFirst().at(0).toString(), name);
     }
-    QCOMPARE(read().size(), 3);
+    QCOMPARE(m_folder.read().size(), 3);
 }
 
 void TstVoorlezen::hangingProcessIsEnded()
 {
-    QVERIFY(useProgram(fake("echo $$ >> pids\nexec sleep 60")));
+    QVERIFY(useProgram(m_folder.standIn("echo $$ >> pids\nexec sleep 60")));
     Voorlezen &reader = Voorlezen::instance();
     QSignalSpy heard(&reader, &Voorlezen::klinkt);
     QSignalSpy silent(&reader, &Voorlezen::stilGebleven);
@@ -550,7 +410,7 @@ void TstVoorlezen::hangingProcessIsEnded()
     reader.zegNa(QStringLiteral("Wil je nog eens oefenen ?"));
     QList<QByteArray> pids;
     QTRY_VERIFY(QTest::qWaitFor([&] {
-        QFile file(path(QStringLiteral("pids")));
+        QFile file(m_folder.path(QStringLiteral("pids")));
         pids = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split('\n')
                                               : QList<QByteArray>();
         return pids.size() == 2;
@@ -572,7 +432,7 @@ void TstVoorlezen::hangingProcessIsEnded()
     QVERIFY(reader.beschikbaar() && reader.aan());
     for (int attempt = 2; attempt <= Voorlezen::Tries; ++attempt) {
         reader.zeg(QStringLiteral("appel"));
-        QTRY_COMPARE(read().size(), attempt + 1);
+        QTRY_COMPARE(m_folder.read().size(), attempt + 1);
         for (Toolkit::Timer *limit : reader.findChildren<Toolkit::Timer *>())
             limit->fire();
         QTRY_COMPARE(silent.size(), attempt + 1);
@@ -580,7 +440,7 @@ void TstVoorlezen::hangingProcessIsEnded()
     }
     reader.zeg(QStringLiteral("appel"));
     QCOMPARE(reader.findChildren<QProcess *>().size(), 0);
-    QCOMPARE(read().size(), Voorlezen::Tries + 1);
+    QCOMPARE(m_folder.read().size(), Voorlezen::Tries + 1);
     QVERIFY(heard.isEmpty());
 }
 
@@ -600,8 +460,7 @@ void TstVoorlezen::speechIsHeard()
     QFETCH(QString, text);
     if (!realSynthesiser())
         QSKIP("espeak-ng with its Dutch voice is not installed");
-    QVERIFY(startRecording());
-    QVERIFY(waitForFrames(framesOf(300)));
+    QVERIFY(startRecording(300));
     Voorlezen &reader = Voorlezen::instance();
     QSignalSpy heard(&reader, &Voorlezen::klinkt);
     QSignalSpy silent(&reader, &Voorlezen::stilGebleven);
@@ -611,7 +470,7 @@ void TstVoorlezen::speechIsHeard()
     QVERIFY(waitForVoice());
     const qint64 start = AudioStream::instance().lastVoiceFrame();
     QVERIFY(waitForFrames(start + framesOf(600)));
-    const QByteArray written = recording();
+    const QByteArray written = m_folder.recording();
     const double before = level(written, start - framesOf(200), framesOf(200));
     const double speech = level(written, start, framesOf(600));
     const QString figures = QStringLiteral("before %1, speech %2").arg(before).arg(speech);
@@ -624,17 +483,17 @@ void TstVoorlezen::musicGivesWayToTheVoice()
     if (Media::Synth::findSoundFont().isEmpty())
         QSKIP("no General MIDI SoundFont installed");
     // A silent utterance: whatever sounds while it plays is the music alone.
-    QFile wav(path(QStringLiteral("stil.wav")));
+    QFile wav(m_folder.path(QStringLiteral("stil.wav")));
     QVERIFY(wav.open(QIODevice::WriteOnly));
     wav.write(asStreamed(Fixtures::wav(std::vector<qint16>(22050 * 6 / 10), 1, 22050)));
     wav.close();
-    QVERIFY(useProgram(fake("exec cat stil.wav")));
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Geluid")));
-    QFile tune(path(QStringLiteral("Geluid/cooleys.mid")));
+    QVERIFY(useProgram(m_folder.standIn("exec cat stil.wav")));
+    QVERIFY(QDir(m_folder.dirPath()).mkpath(QStringLiteral("Geluid")));
+    QFile tune(m_folder.path(QStringLiteral("Geluid/cooleys.mid")));
     QVERIFY(tune.open(QIODevice::WriteOnly));
     tune.write(Fixtures::heldNote(8000, 19, 60));
     tune.close();
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(m_folder.dirPath());
 
     QVERIFY(startRecording());
     Muziek::MuziekStart();
@@ -646,7 +505,7 @@ void TstVoorlezen::musicGivesWayToTheVoice()
     QVERIFY(waitForVoice());
     const qint64 start = AudioStream::instance().lastVoiceFrame();
     QVERIFY(waitForFrames(start + framesOf(600 + 1300)));
-    const QByteArray written = recording();
+    const QByteArray written = m_folder.recording();
 
     const double music = level(written, start - framesOf(300), framesOf(300));
     const double ducked = level(written, start + framesOf(100), framesOf(450));

@@ -24,74 +24,28 @@
 #include "toolkit/core/Random.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QWindow>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
 using Algemeen::AntwoordToegelaten;
+using Fixtures::framesOf;
+using Fixtures::level;
+using Fixtures::realSynthesiser;
+using Fixtures::startRecording;
+using Fixtures::text500;
+using Fixtures::useProgram;
+using Fixtures::waitForFrames;
+using Fixtures::waitForVoice;
 using Media::AudioStream;
 using Media::Voorlezen;
-
-namespace {
-
-constexpr qint64 framesOf(int ms)
-{
-    return qint64(ms) * AudioStream::SampleRate / 1000;
-}
-
-// The synthesiser's own output: 16-bit mono at 22050 Hz, the sizes of a stream of unknown length.
-QByteArray spoken(int ms)
-{
-    QByteArray wav = Fixtures::tone(ms, 300, 0.5, 22050);
-    qToLittleEndian<quint32>(0x7ffff024, wav.data() + 4);
-    qToLittleEndian<quint32>(0x7ffff000, wav.data() + 40);
-    return wav;
-}
-
-// Waits, without handling events, until the stream has handed `frames` frames to the device.
-bool waitForFrames(qint64 frames)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (AudioStream::instance().framesOut() < frames) {
-        if (clock.elapsed() > 20000)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// Handles events until the stream has started an utterance other than the one at `before`.
-bool waitForVoiceAfter(qint64 before)
-{
-    return QTest::qWaitFor(
-            [&] {
-                const qint64 at = AudioStream::instance().lastVoiceFrame();
-                return at >= 0 && at != before;
-            },
-            20000);
-}
-
-QString tekst500()
-{
-    QString tekst;
-    while (tekst.size() < 500)
-        tekst += QStringLiteral("watermeloen ");
-    return tekst.left(500);
-}
-
-} // namespace
 
 class TstVoorlezenSchermen : public QObject
 {
@@ -151,20 +105,7 @@ private:
         wijs(m_scherm->imgAntwoord[i], {3, m_scherm->imgAntwoord[i]->height() / 2});
     }
 
-    // A stand-in for espeak-ng: it lists a Dutch voice, writes what it reads to "gelezen", then
-    // runs `dan`.
-    QString standIn(const QByteArray &dan);
-    // Starts anew with `program`, once its voice check has come back.
-    bool gebruik(const QString &program);
-    bool echteStem();
-    bool startRecording();
-    QByteArray recording() const;
-    // The RMS level of frames [from, from + count) of a recording.
-    static double level(const QByteArray &recording, qint64 from, qint64 count);
-    QString pad(const QString &naam) const { return m_dir.path() + QLatin1Char('/') + naam; }
-
-    QTemporaryDir m_dir;
-    int m_standIns = 0;
+    Fixtures::SpeechFolder m_folder;
     std::unique_ptr<Oefenmap> m_map;
     QPointer<ExerciseScreen> m_scherm;
     // What a child hears, in order: each text asked to be spoken, "geluid" for each right/wrong
@@ -175,13 +116,7 @@ private:
 
 void TstVoorlezenSchermen::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(pad(QStringLiteral("stroom.raw"))));
-    qputenv("SDL_DISKAUDIODELAY", "2"); // ms per 23 ms buffer
-    QFile wav(pad(QStringLiteral("spraak.wav")));
-    QVERIFY(wav.open(QIODevice::WriteOnly));
-    wav.write(spoken(300));
+    QVERIFY(m_folder.setUp());
     connect(&Voorlezen::instance(), &Voorlezen::gevraagd, this,
             [this](const QString &tekst) { m_gehoord << tekst; });
 }
@@ -209,7 +144,7 @@ void TstVoorlezenSchermen::init()
     };
     Toolkit::setDialogAnswersForTests(antwoorden);
     // A quick stand-in unless a test asks for the real voice.
-    QVERIFY(gebruik(standIn("exec cat spraak.wav")));
+    QVERIFY(useProgram(m_folder.standIn("exec cat spraak.wav")));
 }
 
 void TstVoorlezenSchermen::cleanup()
@@ -221,7 +156,7 @@ void TstVoorlezenSchermen::cleanup()
     AudioStream::shutdown();
     qputenv("SDL_AUDIODRIVER", "dummy");
     for (const char *naam : {"gelezen", "traag", "verder"})
-        QFile::remove(pad(QLatin1String(naam)));
+        QFile::remove(m_folder.path(QLatin1String(naam)));
     m_map.reset();
 }
 
@@ -255,66 +190,6 @@ void TstVoorlezenSchermen::wijs(QWidget *w, QPoint punt)
     QTest::mouseMove(m_scherm->windowHandle(), w->mapTo(m_scherm.data(), punt));
     // Whatever the move set off within the event loop's turn.
     QCoreApplication::processEvents();
-}
-
-QString TstVoorlezenSchermen::standIn(const QByteArray &dan)
-{
-    const QString script = pad(QStringLiteral("espeak-%1.sh").arg(m_standIns++));
-    QFile file(script);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write("#!/bin/sh\ncd '" + QFile::encodeName(m_dir.path())
-               + "'\n"
-                 "case \"$1\" in --voices*)\n"
-                 "  echo 'Pty Language       Age/Gender VoiceName          File'\n"
-                 "  echo ' 5  nl              --/M      Dutch              gmw/nl'\n"
-                 "  exit 0;;\nesac\n"
-                 "text=$(cat)\n"
-                 "printf '%s\\n' \"$text\" >> gelezen\n"
-               + dan + "\n");
-    file.close();
-    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    return script;
-}
-
-bool TstVoorlezenSchermen::gebruik(const QString &program)
-{
-    Voorlezen::setProgramForTests(program);
-    Voorlezen &reader = Voorlezen::instance();
-    return QTest::qWaitFor([&] { return reader.findChildren<QProcess *>().isEmpty(); }, 10000);
-}
-
-bool TstVoorlezenSchermen::echteStem()
-{
-    return gebruik(QString()) && Voorlezen::instance().beschikbaar();
-}
-
-bool TstVoorlezenSchermen::startRecording()
-{
-    AudioStream::shutdown();
-    qputenv("SDL_AUDIODRIVER", "disk");
-    return AudioStream::instance().driver() == QLatin1String("disk")
-           && waitForFrames(framesOf(300));
-}
-
-QByteArray TstVoorlezenSchermen::recording() const
-{
-    AudioStream::shutdown(); // closes the file
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QFile file(pad(QStringLiteral("stroom.raw")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-double TstVoorlezenSchermen::level(const QByteArray &recording, qint64 from, qint64 count)
-{
-    const auto *samples = reinterpret_cast<const float *>(recording.constData());
-    const qint64 available = recording.size() / qint64(2 * sizeof(float));
-    if (from < 0 || count <= 0 || from + count > available)
-        return -1;
-    double sum = 0;
-    for (qint64 i = 2 * from; i < 2 * (from + count); ++i)
-        sum += double(samples[i]) * samples[i];
-    return std::sqrt(sum / double(2 * count));
 }
 
 void TstVoorlezenSchermen::schakelaar_data()
@@ -388,7 +263,7 @@ void TstVoorlezenSchermen::schakelaarGeldtVoorDeHeleRun()
 // Without espeak-ng the box says why it cannot be ticked, and the exercise plays as before.
 void TstVoorlezenSchermen::nietBeschikbaar()
 {
-    QVERIFY(gebruik(pad(QStringLiteral("nergens/espeak-ng"))));
+    QVERIFY(useProgram(m_folder.path(QStringLiteral("nergens/espeak-ng"))));
     ExerciseScreen *s = open(2);
     auto *chkVoorlezen = kind<QCheckBox>(QStringLiteral("chkVoorlezen"));
     QVERIFY(!chkVoorlezen->isChecked());
@@ -592,9 +467,9 @@ void TstVoorlezenSchermen::opnameOefening2_data()
 void TstVoorlezenSchermen::opnameOefening2()
 {
     QFETCH(bool, voorlezen);
-    if (!echteStem())
+    if (!realSynthesiser())
         QSKIP("espeak-ng with its Dutch voice is not installed");
-    QVERIFY(startRecording());
+    QVERIFY(startRecording(300));
     ExerciseScreen *s = open(2);
     if (!voorlezen)
         zetSchakelaar(QStringLiteral("chkVoorlezen"));
@@ -609,7 +484,7 @@ void TstVoorlezenSchermen::opnameOefening2()
         QCoreApplication::processEvents();
         QVERIFY(klinkt.isEmpty());
         QCOMPARE(AudioStream::instance().lastVoiceFrame(), -1);
-        const QByteArray opname = recording();
+        const QByteArray opname = m_folder.recording();
         const qint64 frames = opname.size() / qint64(2 * sizeof(float));
         QVERIFY(frames > framesOf(1000));
         QVERIFY(level(opname, 0, frames) < 0.0001);
@@ -618,10 +493,10 @@ void TstVoorlezenSchermen::opnameOefening2()
     QTRY_VERIFY_WITH_TIMEOUT(!klinkt.isEmpty() || !stil.isEmpty(), 10000);
     QVERIFY(stil.isEmpty());
     QCOMPARE(klinkt.at(0).at(0).toString(), twee()->lblAntwoord->text());
-    QVERIFY(waitForVoiceAfter(-1));
+    QVERIFY(waitForVoice());
     const qint64 start = AudioStream::instance().lastVoiceFrame();
     QVERIFY(waitForFrames(start + framesOf(500)));
-    const QByteArray opname = recording();
+    const QByteArray opname = m_folder.recording();
     const double voor = level(opname, start - framesOf(200), framesOf(200));
     const double spraak = level(opname, start, framesOf(500));
     const QString cijfers = QStringLiteral("voor %1, spraak %2").arg(voor).arg(spraak);
@@ -633,13 +508,13 @@ void TstVoorlezenSchermen::opnameOefening2()
 // comes once the wrong-answer sound has ended.
 void TstVoorlezenSchermen::opnameOefening1()
 {
-    if (!echteStem())
+    if (!realSynthesiser())
         QSKIP("espeak-ng with its Dutch voice is not installed");
     const int geluidMs = 400;
     m_map->schrijf(QStringLiteral("Geluid/goed.wav"), Fixtures::tone(geluidMs, 880, 0.5));
     m_map->schrijf(QStringLiteral("Geluid/fout.wav"), Fixtures::tone(geluidMs, 220, 0.5));
     Geluid::setPlayerForTests({});
-    QVERIFY(startRecording());
+    QVERIFY(startRecording(300));
     frmTumbelo1 *s = qobject_cast<frmTumbelo1 *>(open(1));
     s->tmrWijzen->setInterval(24 * 3600 * 1000);
     Voorlezen &reader = Voorlezen::instance();
@@ -654,14 +529,14 @@ void TstVoorlezenSchermen::opnameOefening1()
     s->tmrWijzen->fire();
     QCOMPARE(klinkt.size(), 1); // at once: it was synthesised ahead
     QCOMPARE(klinkt.at(0).at(0).toString(), naam(fout));
-    QVERIFY(waitForVoiceAfter(-1));
+    QVERIFY(waitForVoice());
     const qint64 gewezen = AudioStream::instance().lastVoiceFrame();
     QVERIFY(waitForFrames(gewezen + framesOf(300)));
 
     QTest::mouseClick(s->imgAntwoord[fout], Qt::LeftButton, {}, {3, 10});
     QCOMPARE(klinkt.size(), 2);
     QCOMPARE(klinkt.at(1).at(0).toString(), s->lblOplossing->text());
-    QVERIFY(waitForVoiceAfter(gewezen));
+    QVERIFY(waitForVoice(gewezen));
     const qint64 geluid = AudioStream::instance().lastEffectFrame();
     const qint64 oplossing = AudioStream::instance().lastVoiceFrame();
     QVERIFY2(geluid > gewezen && oplossing >= geluid + framesOf(geluidMs),
@@ -670,7 +545,7 @@ void TstVoorlezenSchermen::opnameOefening1()
                                 .arg(geluid)
                                 .arg(oplossing)));
     QVERIFY(waitForFrames(oplossing + framesOf(500)));
-    const QByteArray opname = recording();
+    const QByteArray opname = m_folder.recording();
     const double naam = level(opname, gewezen, framesOf(250));
     const double klank = level(opname, geluid, framesOf(geluidMs));
     const double juisteNaam = level(opname, oplossing, framesOf(500));
@@ -688,11 +563,12 @@ void TstVoorlezenSchermen::opnameOefening1()
 void TstVoorlezenSchermen::opnameEindeVanDeReeks()
 {
     // Names take until the test lets them go on, once "traag" is there; other texts come at once.
-    QVERIFY(gebruik(standIn("case \"$text\" in fruit*)\n"
-                            "  [ -e traag ] && while [ ! -e verder ]; do sleep 0.01; done;;\n"
-                            "esac\n"
-                            "exec cat spraak.wav")));
-    QVERIFY(startRecording());
+    QVERIFY(useProgram(
+            m_folder.standIn("case \"$text\" in fruit*)\n"
+                             "  [ -e traag ] && while [ ! -e verder ]; do sleep 0.01; done;;\n"
+                             "esac\n"
+                             "exec cat spraak.wav")));
+    QVERIFY(startRecording(300));
     ExerciseScreen *s = open(2);
     Voorlezen &reader = Voorlezen::instance();
     QSignalSpy klinkt(&reader, &Voorlezen::klinkt);
@@ -704,8 +580,8 @@ void TstVoorlezenSchermen::opnameEindeVanDeReeks()
     QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
     const QString laatste = twee()->lblAntwoord->text();
     // The last name is no longer known, so that it must be synthesised after the answer.
-    QVERIFY(gebruik(reader.program()));
-    QFile traag(pad(QStringLiteral("traag")));
+    QVERIFY(useProgram(reader.program()));
+    QFile traag(m_folder.path(QStringLiteral("traag")));
     QVERIFY(traag.open(QIODevice::WriteOnly));
     klinkt.clear();
     tijdOm();
@@ -714,7 +590,7 @@ void TstVoorlezenSchermen::opnameEindeVanDeReeks()
                           QStringLiteral("Wil je nog eens oefenen ?"), QStringLiteral("EINDE !")}));
     QTRY_COMPARE(reader.findChildren<QProcess *>().size(), 1);
     QVERIFY(klinkt.isEmpty());
-    QFile verder(pad(QStringLiteral("verder")));
+    QFile verder(m_folder.path(QStringLiteral("verder")));
     QVERIFY(verder.open(QIODevice::WriteOnly));
     QTRY_COMPARE(klinkt.size(), 3);
     QCOMPARE(klinkt.at(0).at(0).toString(), laatste);
@@ -723,7 +599,7 @@ void TstVoorlezenSchermen::opnameEindeVanDeReeks()
     const qint64 stroomVoor = AudioStream::instance().framesOut();
     QVERIFY(waitForFrames(stroomVoor + framesOf(3 * 300 + 300)));
     const qint64 laatsteZin = AudioStream::instance().lastVoiceFrame();
-    const QByteArray opname = recording();
+    const QByteArray opname = m_folder.recording();
     const double ervoor
             = level(opname, laatsteZin - framesOf(2 * 300 - 20), framesOf(2 * 300 - 40));
     const double zin = level(opname, laatsteZin, framesOf(280));
@@ -739,7 +615,7 @@ void TstVoorlezenSchermen::vreemdeNamen_data()
     for (int oefening : {1, 2}) {
         QTest::addRow("%d_markup", oefening) << oefening << QStringLiteral("<b>x</b> &amp;");
         QTest::addRow("%d_fonemen", oefening) << oefening << QStringLiteral("[[h@'loU]]");
-        QTest::addRow("%d_500_tekens", oefening) << oefening << tekst500();
+        QTest::addRow("%d_500_tekens", oefening) << oefening << text500();
     }
 }
 
@@ -748,7 +624,7 @@ void TstVoorlezenSchermen::vreemdeNamen()
 {
     QFETCH(int, oefening);
     QFETCH(QString, naam);
-    if (!echteStem())
+    if (!realSynthesiser())
         QSKIP("espeak-ng with its Dutch voice is not installed");
     const QByteArray veld = naam.toUtf8();
     QByteArray bestand;

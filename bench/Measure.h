@@ -1,0 +1,64 @@
+#pragma once
+
+// What the sound and speech benchmarks measure alike: memory and CPU time from the kernel, the
+// event loop run until something happens, and the stream they are measured on.
+
+#include "media/AudioStream.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace Measure {
+
+// A size from /proc/self/status ("VmRSS:", "VmHWM:") in MB; -1 when it cannot be read.
+inline double statusMb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
+// User and system time used so far.
+inline double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Handles events, as the program's loop would, until `done` or `ms` have passed.
+inline bool spinUntil(const std::function<bool()> &done, int ms = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+// The driver SDL chose and the buffer it was given, first in every report.
+inline void printStream(const Media::AudioStream &stream)
+{
+    std::printf("driver: %s, buffer %d frames at %d Hz (%.1f ms)\n", qPrintable(stream.driver()),
+                Media::AudioStream::BufferFrames, Media::AudioStream::SampleRate,
+                Media::AudioStream::BufferFrames * 1000.0 / Media::AudioStream::SampleRate);
+}
+
+} // namespace Measure
