@@ -2,53 +2,79 @@
 """Prints how fast Tumbelo shows its first screen, the menu, and how much memory it holds.
 
 Starts its own Xvfb (tools/xvfb.py), starts the program from its build folder, and watches the
-root window for the program's top-level windows being mapped (MapNotify). Prints the time from
-the process start to the first window (the intro), the time the start sequence takes from the
-intro's 3 s timer to the menu being mapped, and the peak resident memory after the given seconds.
+root window for the program's top-level windows being mapped (MapNotify). Prints:
+  - the time from the process start to the first window (the intro);
+  - the time from the intro's 3 s tick to the menu being mapped, and to the program's first
+    drawing in it (the X server's DAMAGE reports). The tick's moment comes from the program's own
+    log (the tumbelo.start category, switched on here); a program without it is timed from the
+    intro's window plus 3 s, which counts the intro's making and the timer's slack as well;
+  - the resident memory at the given second after the start (the menu shown, the name prompt
+    waiting, music playing): peak, at that second, and where it lies (see bench/rss.py).
 
-    bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 5]
+The music plays into SDL's dummy audio driver, which takes the sound as a sound card would;
+--no-audio-device leaves the driver to SDL, which on a machine without a sound card (CI) finds
+none, and the program then plays silently.
+
+    bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 10] [--no-audio-device]
 """
 import argparse
 import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../tools"))
+sys.path.insert(0, os.path.join(HERE, ".."))
 import xvfb  # noqa: E402
+from rss import breakdown, describe, status  # noqa: E402
 
 if __name__ == "__main__":
     xvfb.use_system_python()
 try:
     from Xlib import X, display
+    from Xlib.ext import damage
 except ImportError:
     sys.exit("missing Debian package: python3-xlib (./dev.sh test installs it)")
 
 
-def peak_rss_mb(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1]) / 1024
-    return float("nan")
+def tick_time(log):
+    """The intro's tick on the monotonic clock, in seconds, from the program's log."""
+    for line in log.splitlines():
+        if line.endswith("tumbelo.start: intro tick"):
+            return float(line.split()[0])
+    return None
 
 
 def one_run(program, env, settle):
     d = display.Display(env["DISPLAY"])
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.damage_query_version()  # the extension answers nothing else before this
     d.sync()
+    env = dict(env, QT_LOGGING_RULES="tumbelo.start.debug=true",
+               QT_MESSAGE_PATTERN="%{time boot} %{category}: %{message}")
+    log = tempfile.TemporaryFile("w+")
     start = time.monotonic()
     proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    mapped = menu = None
-    while menu is None and time.monotonic() - start < 10:
+                            stdout=subprocess.DEVNULL, stderr=log)
+    mapped = menu = drawn = None
+    damage_event = d.extension_event.DamageNotify
+    reports = 0
+    while drawn is None and time.monotonic() - start < 15:
         while d.pending_events():
             event = d.next_event()
+            if event.type == damage_event:
+                # The first report is the server's own, for the newly mapped window; the next
+                # is the program's drawing.
+                reports += 1
+                if reports == 2:
+                    drawn = time.monotonic()
             if event.type != X.MapNotify:
                 continue
-            now = time.monotonic() - start
+            now = time.monotonic()
             if mapped is None:
                 mapped = now
                 continue
@@ -58,41 +84,54 @@ def one_run(program, env, settle):
                 name = ""
             if "TUMBELO" in name and menu is None:
                 menu = now
-        if menu is None:
+                event.window.damage_create(damage.DamageReportRawRectangles)
+                d.flush()
+        if drawn is None:
             time.sleep(0.0005)
-    time.sleep(settle)
-    rss = peak_rss_mb(proc.pid)
+    time.sleep(max(0.0, start + settle - time.monotonic()))
+    peak, now, groups = status(proc.pid, "VmHWM"), status(proc.pid, "VmRSS"), breakdown(proc.pid)
     proc.kill()
     proc.wait()
     d.close()
-    # The intro's timer fires 3 s after the intro was made; the rest is the start sequence.
-    sequence = menu - mapped - 3.0 if menu is not None and mapped is not None else None
-    return mapped, sequence, rss
+    log.seek(0)
+    tick = tick_time(log.read())
+    if tick is None and mapped is not None:
+        tick = mapped + 3.0
+    sequence = menu - tick if menu is not None and tick is not None else None
+    painted = drawn - tick if drawn is not None and tick is not None else None
+    first = mapped - start if mapped is not None else None
+    return first, sequence, painted, peak, now, groups
+
+
+def figures(values, scale=1000, unit="ms", digits=0):
+    known = [v for v in values if v is not None]
+    middle = f"{statistics.median(known) * scale:.{digits}f}" if known else "?"
+    runs = ", ".join("?" if v is None else f"{v * scale:.{digits}f}" for v in values)
+    return f"median {middle} {unit} (runs: {runs} {unit})"
 
 
 def main():
     parser = argparse.ArgumentParser()
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument("program", nargs="?",
-                        default=os.path.join(here, "../../build/bin/tumbelo"))
+    parser.add_argument("program", nargs="?", default=os.path.join(HERE, "../../build/bin/tumbelo"))
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--settle", type=float, default=5.0)
+    parser.add_argument("--settle", type=float, default=10.0)
+    parser.add_argument("--no-audio-device", action="store_true")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
 
     with xvfb.Session((1920, 1080)) as x:
-        maps, sequences, rsss = [], [], []
-        for _ in range(args.runs):
-            mapped, sequence, rss = one_run(program, x.env, args.settle)
-            maps.append(mapped if mapped is not None else float("nan"))
-            sequences.append(sequence if sequence is not None else float("nan"))
-            rsss.append(rss)
-        print(f"first window (intro) mapped after: median {statistics.median(maps) * 1000:.0f} ms "
-              f"(runs: {', '.join(f'{m * 1000:.0f}' for m in maps)} ms)")
-        print(f"intro timer to menu mapped: median {statistics.median(sequences) * 1000:.0f} ms "
-              f"(runs: {', '.join(f'{m * 1000:.0f}' for m in sequences)} ms)")
-        print(f"peak RSS after {args.settle:.0f} s: max {max(rsss):.1f} MB "
-              f"(runs: {', '.join(f'{r:.1f}' for r in rsss)} MB)")
+        env = dict(x.env)
+        if not args.no_audio_device:
+            env["SDL_AUDIODRIVER"] = "dummy"
+        runs = [one_run(program, env, args.settle) for _ in range(args.runs)]
+    first, sequence, painted, peak, now, groups = zip(*runs)
+    print(f"first window (intro) mapped after: {figures(first)}")
+    print(f"intro tick to menu mapped: {figures(sequence)}")
+    print(f"intro tick to menu drawn: {figures(painted)}")
+    print(f"peak RSS: {figures(peak, 1, 'MiB', 1)}")
+    print(f"RSS at +{args.settle:.0f} s: {figures(now, 1, 'MiB', 1)}")
+    middle = groups[now.index(statistics.median_low(now))]
+    print(f"  of which (MiB): {describe(middle)}")
 
 
 if __name__ == "__main__":

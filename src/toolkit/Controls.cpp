@@ -8,8 +8,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <future>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace Toolkit {
@@ -102,18 +104,14 @@ QPixmap loadPictureFile(const QString &path)
 
 namespace {
 
-struct Prepared
+// A picture read for a box, its see-through margins cut off: `part` stood at `offset` in a
+// picture of size `whole`.
+struct Visible
 {
-    QSize box;
-    std::future<QImage> image;
+    QImage part;
+    QPoint offset;
+    QSize whole;
 };
-
-// Pictures being read ahead, by file; only the GUI thread touches the table.
-std::map<QString, Prepared> &prepared()
-{
-    static std::map<QString, Prepared> pictures;
-    return pictures;
-}
 
 // The smallest rectangle holding every pixel that is not wholly transparent; empty when none is.
 QRect visiblePart(const QImage &image)
@@ -124,31 +122,29 @@ QRect visiblePart(const QImage &image)
                                         || image.format() == QImage::Format_ARGB32
                                 ? image
                                 : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const auto seen = [&argb](int x, int y) {
-        return qAlpha(reinterpret_cast<const QRgb *>(argb.constScanLine(y))[x]) != 0;
+    const int width = argb.width();
+    const auto row = [&argb](int y) {
+        return reinterpret_cast<const QRgb *>(argb.constScanLine(y));
     };
-    int top = 0, bottom = argb.height() - 1, left = argb.width(), right = -1;
     const auto rowSeen = [&](int y) {
-        for (int x = 0; x < argb.width(); ++x) {
-            if (seen(x, y))
-                return true;
-        }
-        return false;
+        return std::any_of(row(y), row(y) + width, [](QRgb pixel) { return qAlpha(pixel) != 0; });
     };
+    int top = 0, bottom = argb.height() - 1;
     while (top <= bottom && !rowSeen(top))
         ++top;
     while (bottom >= top && !rowSeen(bottom))
         --bottom;
+    int left = width, right = -1;
     for (int y = top; y <= bottom; ++y) {
-        const int from = left;
-        for (int x = 0; x < from; ++x) {
-            if (seen(x, y)) {
+        const QRgb *pixels = row(y);
+        for (int x = 0; x < left; ++x) {
+            if (qAlpha(pixels[x])) {
                 left = x;
                 break;
             }
         }
-        for (int x = argb.width() - 1; x > right; --x) {
-            if (seen(x, y)) {
+        for (int x = width - 1; x > right; --x) {
+            if (qAlpha(pixels[x])) {
                 right = x;
                 break;
             }
@@ -157,25 +153,52 @@ QRect visiblePart(const QImage &image)
     return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The picture read ahead for `path` at `box`, taken out of the table; a null image when there
-// is none. An entry for another box is dropped.
-QImage takePrepared(const QString &path, QSize box)
+// A picture that stands free on the screen may have wide see-through margins: only the part that
+// shows is kept, unless that saves little.
+Visible readVisible(const QString &path, QSize box)
+{
+    QImage image = readPictureFile(path, box);
+    const QSize whole = image.size();
+    const QRect visible = visiblePart(image);
+    if (!visible.isEmpty()
+        && qint64(visible.width()) * visible.height()
+                   < qint64(whole.width()) * whole.height() * 19 / 20)
+        return {image.copy(visible), visible.topLeft(), whole};
+    return {std::move(image), QPoint(), whole};
+}
+
+struct Prepared
+{
+    QSize box;
+    std::future<Visible> picture;
+};
+
+// Pictures being read ahead, by file; only the GUI thread touches the table.
+std::map<QString, Prepared> &prepared()
+{
+    static std::map<QString, Prepared> pictures;
+    return pictures;
+}
+
+// The picture read ahead for `path` at `box`, taken out of the table; nothing when there is none.
+// An entry for another box is dropped.
+std::optional<Visible> takePrepared(const QString &path, QSize box)
 {
     const auto it = prepared().find(path);
     if (it == prepared().end())
-        return {};
+        return std::nullopt;
     Prepared entry = std::move(it->second);
     prepared().erase(it);
     if (entry.box != box)
-        return {};
-    return entry.image.get();
+        return std::nullopt;
+    return entry.picture.get();
 }
 
 } // namespace
 
 void preparePicture(const QString &path, QSize box)
 {
-    prepared()[path] = {box, std::async(std::launch::async, readPictureFile, path, box)};
+    prepared()[path] = {box, std::async(std::launch::async, readVisible, path, box)};
 }
 
 Picture::Picture(QWidget *parent) : QWidget(parent) { }
@@ -188,20 +211,12 @@ QSize Picture::boxPixels() const
 void Picture::loadPicture(const QString &path)
 {
     // Only the picture at the box's size is kept: a large backdrop costs what the screen shows.
-    QImage image = takePrepared(path, boxPixels());
-    if (image.isNull())
-        image = readPictureFile(path, boxPixels());
-    // A picture that stands free on the screen may have wide see-through margins: only the part
-    // that shows is kept, and drawn where it stood.
-    const QSize whole = image.size();
-    const QRect visible = visiblePart(image);
-    const bool trim = qint64(visible.width()) * visible.height()
-                      < qint64(whole.width()) * whole.height() * 19 / 20;
-    setPicture(QPixmap::fromImage(trim ? image.copy(visible) : std::move(image)));
-    if (trim) {
-        m_whole = whole;
-        m_offset = visible.topLeft();
-    }
+    std::optional<Visible> read = takePrepared(path, boxPixels());
+    if (!read)
+        read = readVisible(path, boxPixels());
+    setPicture(QPixmap::fromImage(std::move(read->part)));
+    m_whole = read->whole;
+    m_offset = read->offset;
     m_file = path;
     m_loadedFor = boxPixels();
 }
