@@ -9,7 +9,8 @@ class Screen;
 class Timer;
 } // namespace Toolkit
 
-// Scrolls a screen's title bar every 600 ms, from the screen's load until it is unloaded.
+// Scrolls a screen's title bar every 600 ms, from the screen's load until it is unloaded; while
+// the screen is hidden it waits, since nobody sees the title of a hidden window.
 class TitleMarquee : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
 
     Toolkit::Timer *tmrTitel;
     Marquee marquee;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Toolkit::Screen &m_screen;

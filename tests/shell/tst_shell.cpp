@@ -294,9 +294,11 @@ void TstShell::menuOpensFreshExercises()
     QPointer<frmTumbelo1> first = TestSupport::inFront<frmTumbelo1>();
     QVERIFY(first);
     QVERIFY(!menu().isVisible());
+    QVERIFY(!menu().titel->tmrTitel->isRunning()); // nobody sees the hidden menu's title
     click(first->strip->imgSluiten);
     QTRY_VERIFY(first.isNull());
     QVERIFY(menu().isVisible());
+    QVERIFY(menu().titel->tmrTitel->isRunning());
 
     click(menu().cmdOefening2);
     QPointer<frmTumbelo2> second = TestSupport::inFront<frmTumbelo2>();
