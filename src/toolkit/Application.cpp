@@ -6,6 +6,9 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 
 #include <cstdio>
@@ -24,13 +27,46 @@ std::function<void()> &endHandler()
     return handler;
 }
 
+// An icon read from its file each time a window asks for it. The window manager keeps its own
+// copy of every window's icon, so the program need not hold 256 x 256 pixels for it.
+class IconFromFile final : public QIconEngine
+{
+public:
+    explicit IconFromFile(QString file) : m_file(std::move(file))
+    {
+        m_size = QImageReader(m_file).size();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        QImageReader reader(m_file);
+        if (size != m_size)
+            reader.setScaledSize(m_size.scaled(size, Qt::KeepAspectRatio));
+        return QPixmap::fromImage(reader.read());
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return m_size.isValid() ? QList<QSize> {m_size} : QList<QSize> {};
+    }
+    QIconEngine *clone() const override { return new IconFromFile(*this); }
+    QString key() const override { return QStringLiteral("IconFromFile"); }
+
+private:
+    QString m_file;
+    QSize m_size;
+};
+
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    setWindowIcon(QIcon(QStringLiteral(":/beeld/tumbelo.png")));
+    setWindowIcon(QIcon(new IconFromFile(QStringLiteral(":/beeld/tumbelo.png"))));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -72,6 +72,7 @@ class TstScreenWm : public QObject
 private Q_SLOTS:
     void initTestCase();
     void maximisedAndDecoratedAfterHide();
+    void everyWindowCarriesTheIcon();
 };
 
 void TstScreenWm::initTestCase()
@@ -108,6 +109,25 @@ void TstScreenWm::maximisedAndDecoratedAfterHide()
         QCOMPARE(screen.frameGeometry(), frame);
         QCOMPARE(wmView(screen).frame, first.frame);
         QCOMPARE(screen.windowState(), Qt::WindowMaximized);
+    }
+}
+
+// The program's icon is read when a window is made, not held; the task bar still gets it whole.
+void TstScreenWm::everyWindowCarriesTheIcon()
+{
+    for (int window = 1; window <= 2; ++window) {
+        frmProef screen;
+        screen.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        // Its first numbers, as cardinals: the width and the height come first.
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-len"), QStringLiteral("64"), QStringLiteral("-id"),
+                     QString::number(screen.winId()), QStringLiteral("32c"),
+                     QStringLiteral("_NET_WM_ICON")});
+        QVERIFY(xprop.waitForFinished(5000));
+        const QString out = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        QVERIFY2(out.contains(QLatin1String("= 256, 256")), qPrintable(out));
     }
 }
 
