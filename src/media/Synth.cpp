@@ -249,13 +249,19 @@ std::string cutSoundFont(const QString &path, const TunePrograms &kept)
 }
 
 // The programs of every tune that can be read; nullopt when one of them asks for all.
+// A pipe or a device is no tune; opening a pipe would wait for a writer that never comes.
+bool isRegularFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
 std::optional<TunePrograms> programsOfTunes()
 {
     TunePrograms all;
     bool any = false;
     for (const QString &path : tunes()) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > MaxTuneBytes)
+        if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly) || file.size() > MaxTuneBytes)
             continue; // a tune that cannot be read now is checked again when it is loaded
         const std::optional<TunePrograms> programs = programsOf(file.readAll());
         if (!programs)
@@ -394,7 +400,8 @@ void Synth::setFileName(const QString &path)
     // Read here, on the caller's thread, so that the renderer never waits for the disk.
     QFile file(path);
     QByteArray tune;
-    const bool readable = file.open(QIODevice::ReadOnly) && file.size() <= MaxTuneBytes;
+    const bool readable
+            = isRegularFile(path) && file.open(QIODevice::ReadOnly) && file.size() <= MaxTuneBytes;
     if (readable)
         tune = file.readAll();
 

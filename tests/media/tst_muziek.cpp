@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <future>
 #include <memory>
 
 namespace {
@@ -101,6 +104,8 @@ private Q_SLOTS:
     void haltSilencesAndANewTuneBeginsClean();
     void brokenTunes_data();
     void brokenTunes();
+    void aPipeNamedLikeATuneIsNotWaitedFor_data();
+    void aPipeNamedLikeATuneIsNotWaitedFor();
 
 private:
     QTemporaryDir m_dir;
@@ -379,6 +384,50 @@ void TstMuziek::brokenTunes()
     m_synth->setFileName(m_dir.path() + QStringLiteral("/Geluid/cooleys.mid"));
     m_synth->play();
     QCOMPARE(m_synth->playState(), int(Media::MediaPlayer::Playing));
+}
+
+void TstMuziek::aPipeNamedLikeATuneIsNotWaitedFor_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("chosen") << false;
+    QTest::newRow("among the tunes the SoundFont is cut for") << true;
+}
+
+// Opening a pipe for reading waits for a writer, which never comes: the music would hold the
+// screen for ever.
+void TstMuziek::aPipeNamedLikeATuneIsNotWaitedFor()
+{
+    QFETCH(bool, atStart);
+    const QString soundFont = Media::Synth::findSoundFont();
+    if (atStart && soundFont.isEmpty())
+        QSKIP("no General MIDI SoundFont installed");
+    const QString pipe = m_dir.path() + QStringLiteral("/Geluid/pijp.mid");
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto removePipe = qScopeGuard([&] { QFile::remove(pipe); });
+
+    auto done = std::async(std::launch::async, [&] {
+        if (atStart) {
+            Media::Synth::setTunes({pipe, m_dir.path() + QStringLiteral("/Geluid/cooleys.mid")});
+            Media::Synth synth(Rate, soundFont);
+            Media::Synth::setTunes({});
+            synth.setFileName(m_dir.path() + QStringLiteral("/Geluid/cooleys.mid"));
+            synth.play();
+            return synth.playState();
+        }
+        m_synth->setFileName(pipe);
+        m_synth->play();
+        return m_synth->playState();
+    });
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        QFile writer(pipe); // lets the waiting reader go, so that the test can end
+        writer.open(QIODevice::WriteOnly);
+        writer.close();
+        done.wait();
+        QFAIL("the pipe was waited for");
+    }
+    QCOMPARE(done.get(),
+             atStart ? int(Media::MediaPlayer::Playing) : int(Media::MediaPlayer::Stopped));
 }
 
 QTEST_MAIN(TstMuziek)
