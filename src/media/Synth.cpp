@@ -248,13 +248,13 @@ std::string cutSoundFont(const QString &path, const TunePrograms &kept)
     return name;
 }
 
-// The programs of every tune that can be read; nullopt when one of them asks for all.
 // A pipe or a device is no tune; opening a pipe would wait for a writer that never comes.
 bool isRegularFile(const QString &path)
 {
     return QFileInfo(path).isFile();
 }
 
+// The programs of every tune that can be read; nullopt when one of them asks for all.
 std::optional<TunePrograms> programsOfTunes()
 {
     TunePrograms all;
