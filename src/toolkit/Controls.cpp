@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Toolkit {
 
@@ -104,67 +105,70 @@ QPixmap loadPictureFile(const QString &path)
 
 namespace {
 
-// A picture read for a box, its see-through margins cut off: `part` stood at `offset` in a
-// picture of size `whole`.
+// A picture read for a box: kept whole, or for a picture with wide see-through parts only the
+// strips of it that show, each where it stood in a picture of `size`.
 struct Visible
 {
-    QImage part;
-    QPoint offset;
-    QSize whole;
+    QImage whole;
+    std::vector<std::pair<QPoint, QImage>> strips;
+    QSize size;
 };
 
-// The smallest rectangle holding every pixel that is not wholly transparent; empty when none is.
-QRect visiblePart(const QImage &image)
+// Rows looked at together: each strip of this many rows is cut to its visible width.
+constexpr int StripRows = 16;
+
+// The strips of an ARGB picture cut to their pixels that are not wholly transparent; a strip with
+// none is left out.
+std::vector<QRect> visibleStrips(const QImage &argb)
 {
-    if (!image.hasAlphaChannel())
-        return image.rect();
-    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
-                                        || image.format() == QImage::Format_ARGB32
-                                ? image
-                                : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = argb.width();
-    const auto row = [&argb](int y) {
-        return reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-    };
-    const auto rowSeen = [&](int y) {
-        return std::any_of(row(y), row(y) + width, [](QRgb pixel) { return qAlpha(pixel) != 0; });
-    };
-    int top = 0, bottom = argb.height() - 1;
-    while (top <= bottom && !rowSeen(top))
-        ++top;
-    while (bottom >= top && !rowSeen(bottom))
-        --bottom;
-    int left = width, right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const QRgb *pixels = row(y);
-        for (int x = 0; x < left; ++x) {
-            if (qAlpha(pixels[x])) {
-                left = x;
-                break;
+    std::vector<QRect> strips;
+    for (int top = 0; top < argb.height(); top += StripRows) {
+        const int bottom = std::min(top + StripRows, argb.height()) - 1;
+        int left = width, right = -1;
+        for (int y = top; y <= bottom; ++y) {
+            const auto *pixels = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+            for (int x = 0; x < left; ++x) {
+                if (qAlpha(pixels[x])) {
+                    left = x;
+                    break;
+                }
+            }
+            for (int x = width - 1; x > std::max(right, left - 1); --x) {
+                if (qAlpha(pixels[x])) {
+                    right = x;
+                    break;
+                }
             }
         }
-        for (int x = width - 1; x > right; --x) {
-            if (qAlpha(pixels[x])) {
-                right = x;
-                break;
-            }
-        }
+        if (left <= right)
+            strips.emplace_back(QPoint(left, top), QPoint(right, bottom));
     }
-    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return strips;
 }
 
-// A picture that stands free on the screen may have wide see-through margins: only the part that
-// shows is kept, unless that saves little.
+// A picture that stands free on the screen may be largely see-through around and between its
+// shapes: only what shows is kept, unless that saves little.
 Visible readVisible(const QString &path, QSize box)
 {
     QImage image = readPictureFile(path, box);
-    const QSize whole = image.size();
-    const QRect visible = visiblePart(image);
-    if (!visible.isEmpty()
-        && qint64(visible.width()) * visible.height()
-                   < qint64(whole.width()) * whole.height() * 19 / 20)
-        return {image.copy(visible), visible.topLeft(), whole};
-    return {std::move(image), QPoint(), whole};
+    const QSize size = image.size();
+    if (image.hasAlphaChannel()) {
+        if (image.format() != QImage::Format_ARGB32_Premultiplied
+            && image.format() != QImage::Format_ARGB32)
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        const std::vector<QRect> strips = visibleStrips(image);
+        qint64 kept = 0;
+        for (const QRect &strip : strips)
+            kept += qint64(strip.width()) * strip.height();
+        if (kept < qint64(size.width()) * size.height() * 19 / 20) {
+            Visible out {QImage(), {}, size};
+            for (const QRect &strip : strips)
+                out.strips.emplace_back(strip.topLeft(), image.copy(strip));
+            return out;
+        }
+    }
+    return {std::move(image), {}, size};
 }
 
 struct Prepared
@@ -214,9 +218,10 @@ void Picture::loadPicture(const QString &path)
     std::optional<Visible> read = takePrepared(path, boxPixels());
     if (!read)
         read = readVisible(path, boxPixels());
-    setPicture(QPixmap::fromImage(std::move(read->part)));
-    m_whole = read->whole;
-    m_offset = read->offset;
+    setPicture(QPixmap::fromImage(std::move(read->whole)));
+    for (auto &[at, part] : read->strips)
+        m_strips.push_back({at, QPixmap::fromImage(std::move(part))});
+    m_whole = read->size;
     m_file = path;
     m_loadedFor = boxPixels();
 }
@@ -224,12 +229,20 @@ void Picture::loadPicture(const QString &path)
 void Picture::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_strips.clear();
     m_whole = picture.size();
-    m_offset = {};
     m_scaled = QPixmap();
     m_file.clear();
     m_design.clear();
     update();
+}
+
+qint64 Picture::heldPixels() const
+{
+    qint64 pixels = qint64(m_picture.width()) * m_picture.height();
+    for (const Strip &strip : m_strips)
+        pixels += qint64(strip.pixmap.width()) * strip.pixmap.height();
+    return pixels;
 }
 
 void Picture::setDesignPicture(const QString &resource)
@@ -269,25 +282,34 @@ void Picture::paintEvent(QPaintEvent *)
         try {
             m_picture = QPixmap::fromImage(readPictureFile(m_design, m_loadedFor));
             m_whole = m_picture.size();
-            m_offset = {};
         } catch (const Error &) {
             m_design.clear(); // compiled in, so never missing; if it were, the box stays empty
         }
     }
     QPainter painter(this);
-    if (!m_picture.isNull()) {
-        // The held part, stretched as the whole picture is stretched to the box.
-        const QSize size = rect().size() * devicePixelRatioF();
-        const double sx = double(size.width()) / m_whole.width();
-        const double sy = double(size.height()) / m_whole.height();
-        const QPoint from(qRound(m_offset.x() * sx), qRound(m_offset.y() * sy));
-        const QPoint to(qRound((m_offset.x() + m_picture.width()) * sx),
-                        qRound((m_offset.y() + m_picture.height()) * sy));
-        const QSize shown(to.x() - from.x(), to.y() - from.y());
-        if (m_scaled.size() != shown)
-            m_scaled = m_picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaled.setDevicePixelRatio(devicePixelRatioF());
-        painter.drawPixmap(QPointF(from) / devicePixelRatioF(), m_scaled);
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = rect().size() * ratio;
+    if (!m_strips.isEmpty() && size == m_whole) {
+        // At the size it was read: each strip where it stood, pixel for pixel.
+        for (Strip &strip : m_strips) {
+            strip.pixmap.setDevicePixelRatio(ratio);
+            painter.drawPixmap(QPointF(strip.at) / ratio, strip.pixmap);
+        }
+    } else if (!m_picture.isNull() || !m_strips.isEmpty()) {
+        // Stretched to a box it was not read for: the whole picture, scaled once per size.
+        if (m_scaled.size() != size) {
+            QPixmap whole = m_picture;
+            if (whole.isNull()) {
+                whole = QPixmap(m_whole);
+                whole.fill(Qt::transparent);
+                QPainter join(&whole);
+                for (const Strip &strip : m_strips)
+                    join.drawPixmap(strip.at, strip.pixmap);
+            }
+            m_scaled = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        m_scaled.setDevicePixelRatio(ratio);
+        painter.drawPixmap(0, 0, m_scaled);
     }
     if (m_border) {
         painter.setPen(QPen(Qt::black, 1));

@@ -49,8 +49,11 @@ public:
     // A picture of the screen's design, compiled in: read at the box's size when it is first
     // painted, and again after the box has changed. Only what the screen shows is held.
     void setDesignPicture(const QString &resource);
-    // What is held: for a loaded file, the part that is not see-through.
+    // The picture as set, or as read when it is kept whole; null when a loaded file is held as the
+    // strips of it that are not see-through.
     const QPixmap &picture() const { return m_picture; }
+    // How many pixels of pictures are held, the scaled copy for a stretched box left out.
+    qint64 heldPixels() const;
     // The file last loaded, empty for a picture taken from elsewhere; tests read it.
     const QString &pictureFile() const { return m_file; }
 
@@ -69,10 +72,15 @@ protected:
 private:
     QSize boxPixels() const;
 
+    struct Strip
+    {
+        QPoint at;
+        QPixmap pixmap;
+    };
     QPixmap m_picture;
-    QSize m_whole; // the size of the picture m_picture was cut from
-    QPoint m_offset; // where m_picture stood in it
-    QPixmap m_scaled; // the held part at the box's size, made once per size
+    QList<Strip> m_strips; // instead of m_picture: the parts of a loaded file that show
+    QSize m_whole; // the size of the picture as read
+    QPixmap m_scaled; // the picture at a box size it was not read for, made once per size
     QString m_file;
     QString m_design; // a design picture, read when painted
     QSize m_loadedFor; // the box size the file was read at

@@ -162,11 +162,10 @@ void TstShell::introPreparesTheStart()
     QCOMPARE(made->caption(), QStringLiteral("  TUMBELO")); // the marquee has not turned yet
     QVERIFY(made->titel->tmrTitel->isRunning());
     for (Picture *picture : {made->img01, made->img02}) {
-        // Read at the size shown, the see-through margins left out.
+        // Read at the size shown, what is see-through left out.
         const QSize box = picture->size() * picture->devicePixelRatioF();
-        QVERIFY(!picture->picture().isNull());
-        QVERIFY(picture->picture().width() <= box.width());
-        QVERIFY(picture->picture().height() <= box.height());
+        QVERIFY(picture->heldPixels() > 0);
+        QVERIFY(picture->heldPixels() < qint64(box.width()) * box.height());
     }
     QVERIFY(made->img01->pictureFile().endsWith(QStringLiteral("fruit3.gif")));
     QVERIFY(made->img02->pictureFile().endsWith(QStringLiteral("fruit2.gif")));

@@ -281,8 +281,8 @@ void TstScreen::designPictureHoldsWhatItShows()
 void TstScreen::seeThroughMarginsAreNotHeld_data()
 {
     QTest::addColumn<QSize>("shownAt");
-    // The file is 200 x 100, a fruit in the middle of wide see-through margins; the box is read
-    // at 160 x 80, and then may shrink or grow without being read again.
+    // The file is 200 x 100: two fruits, top left and bottom right, the rest see-through. The box
+    // is read at 160 x 80, and then may shrink (drawn stretched) or grow (read again).
     QTest::addRow("as read") << QSize(160, 80);
     QTest::addRow("shrunk") << QSize(120, 70);
     QTest::addRow("grown, read again") << QSize(190, 90);
@@ -296,8 +296,8 @@ void TstScreen::seeThroughMarginsAreNotHeld()
     const QString file = dir.filePath(QStringLiteral("fruit2.png"));
     QImage original(200, 100, QImage::Format_ARGB32);
     original.fill(Qt::transparent);
-    QPainter(&original).fillRect(QRect(60, 20, 50, 40), QColor(200, 30, 40));
-    QPainter(&original).fillRect(QRect(100, 50, 30, 30), QColor(20, 160, 40, 128));
+    QPainter(&original).fillRect(QRect(20, 10, 50, 40), QColor(200, 30, 40));
+    QPainter(&original).fillRect(QRect(120, 55, 60, 30), QColor(20, 160, 40, 128));
     QVERIFY(original.save(file));
 
     Picture picture;
@@ -318,8 +318,11 @@ void TstScreen::seeThroughMarginsAreNotHeld()
     const QImage expected = onWhite([&](QPainter &p) { p.drawImage(QRect(QPoint(), box), whole); });
     const QImage drawn
             = onWhite([&](QPainter &p) { picture.render(&p, {}, {}, QWidget::DrawChildren); });
-    QVERIFY(picture.picture().width() < box.width() / 2);
-    QVERIFY(picture.picture().height() < box.height());
+    // The fruits fill a fifth of the picture, the rectangle around both three fifths.
+    const QSize readAt
+            = (shownAt.width() > 160 ? shownAt : QSize(160, 80)) * picture.devicePixelRatioF();
+    QVERIFY2(picture.heldPixels() < qint64(readAt.width()) * readAt.height() / 2,
+             qPrintable(QStringLiteral("%1 pixels held").arg(picture.heldPixels())));
     int off = 0;
     for (int y = 0; y < box.height(); ++y) {
         for (int x = 0; x < box.width(); ++x) {
