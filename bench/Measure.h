@@ -12,8 +12,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace Measure {
 
@@ -51,6 +53,22 @@ inline bool spinUntil(const std::function<bool()> &done, int ms = 10000)
         QThread::usleep(200);
     }
     return true;
+}
+
+// "what: min, median, mean, max ms (count and `tail`)" of a set of times; "nothing was heard" for
+// none.
+inline void printTimes(const char *what, std::vector<double> ms, const char *tail)
+{
+    if (ms.empty()) {
+        std::printf("%s: nothing was heard\n", what);
+        return;
+    }
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (double m : ms)
+        sum += m;
+    std::printf("%s: min %.1f, median %.1f, mean %.1f, max %.1f ms (%zu %s)\n", what, ms.front(),
+                ms[ms.size() / 2], sum / double(ms.size()), ms.back(), ms.size(), tail);
 }
 
 // The driver SDL chose and the buffer it was given, first in every report.

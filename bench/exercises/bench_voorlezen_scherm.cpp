@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 using Measure::spinUntil;
 using Measure::statusMb;
@@ -61,19 +62,10 @@ struct Figures
 {
     std::vector<double> ms;
     int silent = 0;
-    void print(const char *what)
+    void print(const char *what) const
     {
-        if (ms.empty()) {
-            std::printf("%s: nothing was heard\n", what);
-            return;
-        }
-        std::sort(ms.begin(), ms.end());
-        double sum = 0;
-        for (double m : ms)
-            sum += m;
-        std::printf("%s: min %.1f, median %.1f, mean %.1f, max %.1f ms (%zu heard, %d not)\n", what,
-                    ms.front(), ms[ms.size() / 2], sum / double(ms.size()), ms.back(), ms.size(),
-                    silent);
+        const std::string tail = "heard, " + std::to_string(silent) + " not";
+        Measure::printTimes(what, ms, tail.c_str());
     }
 };
 

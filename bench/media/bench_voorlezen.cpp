@@ -45,19 +45,7 @@ void idle(int ms)
 struct Figures
 {
     std::vector<double> ms;
-    void print(const char *what)
-    {
-        if (ms.empty()) {
-            std::printf("%s: nothing was heard\n", what);
-            return;
-        }
-        std::sort(ms.begin(), ms.end());
-        double sum = 0;
-        for (double m : ms)
-            sum += m;
-        std::printf("%s: min %.1f, median %.1f, mean %.1f, max %.1f ms (%zu requests)\n", what,
-                    ms.front(), ms[ms.size() / 2], sum / double(ms.size()), ms.back(), ms.size());
-    }
+    void print(const char *what) const { Measure::printTimes(what, ms, "requests"); }
 };
 
 // How long zeg itself held the GUI thread, the last time.
