@@ -165,10 +165,7 @@ private:
     template<class T>
     T *kind(const QString &naam) const
     {
-        T *w = m_scherm->findChild<T *>(naam);
-        if (!w)
-            qFatal("no control %s", qPrintable(naam));
-        return w;
+        return TestSupport::control<T>(m_scherm, naam);
     }
     Label *label(const QString &naam) const { return kind<Label>(naam); }
     Picture *antwoord(int i) const

@@ -84,10 +84,7 @@ private:
     template<class T>
     T *kind(const QString &naam) const
     {
-        T *w = m_scherm->findChild<T *>(naam);
-        if (!w)
-            qFatal("no control %s", qPrintable(naam));
-        return w;
+        return TestSupport::control<T>(m_scherm, naam);
     }
     frmTumbelo1 *een() const { return qobject_cast<frmTumbelo1 *>(m_scherm.data()); }
     frmTumbelo2 *twee() const { return qobject_cast<frmTumbelo2 *>(m_scherm.data()); }

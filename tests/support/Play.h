@@ -18,6 +18,16 @@ S *inFront()
     return nullptr;
 }
 
+// The control named `name` on `screen`; a test that misses one cannot go on.
+template<class T>
+T *control(const QObject *screen, const QString &name)
+{
+    T *found = screen->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
 // The index 0 to 3 of the right answer of the question on view: in exercise 1 the button whose
 // name the solution holds, in exercise 2 the picture the question file names. -1 when none is.
 int rightAnswer(const ExerciseScreen *screen);
