@@ -1,7 +1,9 @@
 #include "Import.h"
 
+#include "vragenmaker/logic/Opslag.h"
 #include "vragenmaker/logic/Set.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -17,6 +19,39 @@ QImageReader *lezer(QImageReader &reader)
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     return &reader;
+}
+
+// Why a picture could not be read, in Dutch: the reader's own text is Qt's English.
+QString waarom(const QImageReader &reader)
+{
+    switch (reader.error()) {
+    case QImageReader::FileNotFoundError:
+        return QStringLiteral("het bestand is er niet meer");
+    case QImageReader::DeviceError:
+        return QStringLiteral("het bestand kan niet gelezen worden");
+    case QImageReader::UnsupportedFormatError:
+        return QStringLiteral("dit soort afbeelding kan de vragenmaker niet lezen");
+    case QImageReader::InvalidDataError:
+        return QStringLiteral("de afbeelding is beschadigd of niet volledig");
+    default:
+        return QStringLiteral("onbekende fout");
+    }
+}
+
+// A picture in `map` whose bytes are `inhoud`: the same picture added again is the same file,
+// since the copy is made the same way each time.
+QString zelfdeIn(const QString &map, const QString &extensie, const QByteArray &inhoud)
+{
+    const QStringList namen = QDir(map).entryList({QStringLiteral("*.") + extensie},
+                                                  QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString &naam : namen) {
+        QFile bestand(map + QLatin1Char('/') + naam);
+        if (bestand.size() != inhoud.size() || !bestand.open(QIODevice::ReadOnly))
+            continue;
+        if (bestand.readAll() == inhoud)
+            return naam;
+    }
+    return {};
 }
 
 } // namespace
@@ -62,7 +97,7 @@ Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam)
     }
     QImage beeld = reader.read();
     if (beeld.isNull()) {
-        uit.fout = QStringLiteral("%1 kan niet gelezen worden: %2.").arg(ter, reader.errorString());
+        uit.fout = QStringLiteral("%1 kan niet gelezen worden: %2.").arg(ter, waarom(reader));
         return uit;
     }
     if (qMax(beeld.width(), beeld.height()) > LangsteZijde)
@@ -74,7 +109,27 @@ Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam)
                       && (formaat == "jpeg" || formaat == "jpg" || formaat == "webp");
     const QString extensie = foto ? QStringLiteral("jpg") : QStringLiteral("png");
 
+    QByteArray inhoud;
+    {
+        QBuffer buffer(&inhoud);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter schrijver(&buffer, foto ? "jpeg" : "png");
+        if (foto)
+            schrijver.setQuality(90);
+        if (!schrijver.write(beeld)) {
+            uit.fout = QStringLiteral("%1 kan niet omgezet worden.").arg(ter);
+            return uit;
+        }
+    }
+
     const QString map = set.eigenMap();
+    const auto gevonden = [&](const QString &bestandsnaam) {
+        uit.pad = map + QLatin1Char('/') + bestandsnaam;
+        uit.veld = QStringLiteral("\\Beeld\\Eigen\\") + bestandsnaam;
+        return uit;
+    };
+    if (const QString zelfde = zelfdeIn(map, extensie, inhoud); !zelfde.isEmpty())
+        return gevonden(zelfde);
     if (!QDir().mkpath(map)) {
         uit.fout = QStringLiteral("De map %1 kan niet gemaakt worden.")
                            .arg(QDir::toNativeSeparators(map));
@@ -90,24 +145,19 @@ Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam)
         if (!bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (bestand.exists())
                 continue;
-            uit.fout = QStringLiteral("%1 kan niet gemaakt worden (%2).")
+            uit.fout = QStringLiteral("%1 kan niet gemaakt worden: %2.")
                                .arg(QDir::toNativeSeparators(bestand.fileName()),
-                                    bestand.errorString());
+                                    reden(bestand, bestand.fileName()));
             return uit;
         }
-        QImageWriter schrijver(&bestand, foto ? "jpeg" : "png");
-        if (foto)
-            schrijver.setQuality(90);
-        if (!schrijver.write(beeld)) {
+        if (bestand.write(inhoud) != inhoud.size() || !bestand.flush()) {
+            const QString waarom = reden(bestand, bestand.fileName());
             bestand.remove();
-            uit.fout = QStringLiteral("%1 kan niet geschreven worden (%2).")
-                               .arg(QDir::toNativeSeparators(bestand.fileName()),
-                                    schrijver.errorString());
+            uit.fout = QStringLiteral("%1 kan niet geschreven worden: %2.")
+                               .arg(QDir::toNativeSeparators(bestand.fileName()), waarom);
             return uit;
         }
-        uit.pad = bestand.fileName();
-        uit.veld = QStringLiteral("\\Beeld\\Eigen\\") + bestandsnaam;
-        return uit;
+        return gevonden(bestandsnaam);
     }
     uit.fout = QStringLiteral("In %1 is geen vrije naam meer voor %2.")
                        .arg(QDir::toNativeSeparators(map), stam);

@@ -20,7 +20,8 @@ struct Ingevoerd
 // application folder is named where it is. Any other is copied into the set's Beeld/Eigen:
 // turned upright by its EXIF orientation, scaled to at most LangsteZijde on its longer side,
 // stored as JPEG (photographs) or PNG, under a file name made from `naam` that no file has yet.
-// The original is only read.
+// When Beeld/Eigen holds that very copy already, as when the same picture is added again, that
+// file is named instead of a second one. The original is only read.
 Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam);
 
 // Whether Qt can read the file as a picture, judged by its contents.

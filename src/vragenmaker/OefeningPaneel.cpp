@@ -69,7 +69,8 @@ OefeningPaneel::OefeningPaneel(VragenModel *model, QUndoStack *stapel, QWidget *
     cmdVerwijderen = knop(QStringLiteral("Verwijderen"), "cmdVerwijderen");
     cmdUitproberen = knop(QStringLiteral("Uitproberen"), "cmdUitproberen");
     cmdToevoegen->setToolTip(QStringLiteral("Of sleep afbeeldingen naar de lijst."));
-    cmdUitproberen->setToolTip(QStringLiteral("Tumbelo starten met deze vragen."));
+    cmdUitproberen->setToolTip(QStringLiteral(
+            "Slaat eerst op wat veranderd is, en start dan Tumbelo met deze vragen."));
     lblAantal = tekstLabel(QStringLiteral("lblAantal"), this);
     lblBestand = tekstLabel(QStringLiteral("lblBestand"), this);
 

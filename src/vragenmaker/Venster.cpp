@@ -77,6 +77,8 @@ Venster::Venster(QWidget *ouder) : QMainWindow(ouder), m_stapel(new QUndoStack(t
                            QStringLiteral("user-home"), {}, false);
     actOpslaan = actie(QStringLiteral("Op&slaan"), "actOpslaan", QStringLiteral("document-save"),
                        QKeySequence::Save, true);
+    actOpslaanAls = actie(QStringLiteral("Opslaan &als…"), "actOpslaanAls",
+                          QStringLiteral("document-save-as"), QKeySequence::SaveAs, false);
     menu->addSeparator();
     auto *actSluiten = actie(QStringLiteral("&Afsluiten"), "actAfsluiten",
                              QStringLiteral("application-exit"), QKeySequence::Quit, false);
@@ -119,6 +121,7 @@ Venster::Venster(QWidget *ouder) : QMainWindow(ouder), m_stapel(new QUndoStack(t
         open(eigenSet());
     });
     connect(actOpslaan, &QAction::triggered, this, &Venster::slaOp);
+    connect(actOpslaanAls, &QAction::triggered, this, &Venster::slaOpAls);
     connect(actSluiten, &QAction::triggered, this, &QWidget::close);
     connect(m_stapel, &QUndoStack::cleanChanged, this, &Venster::werkTitelBij);
     connect(m_stapel, &QUndoStack::indexChanged, this, &Venster::werkTitelBij);
@@ -230,18 +233,18 @@ bool Venster::open(const QString &map)
 
 bool Venster::slaOp()
 {
-    if (!m_set.isOpen())
+    QStringList gemeld;
+    if (!bewaar(&gemeld))
         return false;
-    QList<int> teSchrijven;
-    for (int oefening = 1; oefening <= 2; ++oefening)
-        if (m_set.moetSchrijven(oefening))
-            teSchrijven << oefening;
-    if (teSchrijven.isEmpty()) {
-        m_stapel->setClean();
-        statusBar()->showMessage(QStringLiteral("Er was niets te bewaren."));
-        return true;
-    }
+    statusBar()->showMessage(
+            gemeld.isEmpty()
+                    ? QStringLiteral("Er was niets te bewaren.")
+                    : QStringLiteral("Opgeslagen: %1.").arg(gemeld.join(QStringLiteral(", "))));
+    return true;
+}
 
+bool Venster::magSchrijven(const QList<int> &teSchrijven)
+{
     for (int oefening : teSchrijven) {
         if (const auto probleem = m_modellen[oefening - 1]->blokkade()) {
             m_tabs->setCurrentWidget(m_panelen[oefening - 1]);
@@ -269,8 +272,67 @@ bool Venster::slaOp()
                 return false;
         }
     }
+    return true;
+}
 
-    QStringList gemeld;
+void Venster::leesOpnieuw(const QList<int> &oefeningen)
+{
+    QStringList namen;
+    // The steps to undo belong to the lines that are gone now.
+    m_stapel->clear();
+    m_miniaturen.vergeet();
+    for (int oefening : oefeningen) {
+        m_set.leesOpnieuw(oefening);
+        m_modellen[oefening - 1]->zetSet(&m_set);
+        namen << bestandsnaam(oefening);
+    }
+    werkTitelBij();
+    statusBar()->showMessage(
+            QStringLiteral("Opnieuw ingelezen: %1.").arg(namen.join(QStringLiteral(", "))));
+}
+
+bool Venster::bewaar(QStringList *gemeld)
+{
+    if (!m_set.isOpen())
+        return false;
+    QList<int> teSchrijven;
+    for (int oefening = 1; oefening <= 2; ++oefening)
+        if (m_set.moetSchrijven(oefening))
+            teSchrijven << oefening;
+    if (teSchrijven.isEmpty()) {
+        m_stapel->setClean();
+        return true;
+    }
+    if (!magSchrijven(teSchrijven))
+        return false;
+
+    // Another window or an editor may have written the file since it was read here; writing now
+    // would undo that without a word.
+    QList<int> veranderd;
+    for (int oefening : teSchrijven)
+        if (m_set.veranderdOpSchijf(oefening))
+            veranderd << oefening;
+    if (!veranderd.isEmpty()) {
+        QStringList namen;
+        for (int oefening : veranderd)
+            namen << bestandsnaam(oefening);
+        const QString wat = namen.join(QStringLiteral(" en "));
+        const int keuze = vraag(
+                this, QMessageBox::Warning, QStringLiteral("Bestand veranderd"),
+                QStringLiteral("Het bestand is intussen veranderd. Toch bewaren, of opnieuw "
+                               "inlezen?\n\n%1 is op de schijf veranderd sinds de vragenmaker "
+                               "het las, door een ander venster of programma. Met \"Toch "
+                               "bewaren\" blijft die versie bewaard als .bak; met \"Opnieuw "
+                               "inlezen\" vervallen de wijzigingen in %1 hier.")
+                        .arg(wat),
+                {QStringLiteral("Toch bewaren"), QStringLiteral("Opnieuw inlezen"),
+                 QStringLiteral("Annuleren")});
+        if (keuze == 1)
+            leesOpnieuw(veranderd);
+        if (keuze != 0)
+            return false;
+    }
+
     for (int oefening : teSchrijven) {
         const bool utf8
                 = m_set.bestand(oefening).schrijfCodering() != m_set.bestand(oefening).codering();
@@ -283,14 +345,73 @@ bool Venster::slaOp()
                          .arg(QDir::toNativeSeparators(m_set.pad(oefening)), fout));
             return false;
         }
-        gemeld << (utf8 ? QStringLiteral("%1 (nu als UTF-8)").arg(bestandsnaam(oefening))
-                        : bestandsnaam(oefening));
+        *gemeld << (utf8 ? QStringLiteral("%1 (nu als UTF-8)").arg(bestandsnaam(oefening))
+                         : bestandsnaam(oefening));
     }
     m_stapel->setClean();
     for (VragenModel *model : m_modellen)
         model->herzie();
-    statusBar()->showMessage(
-            QStringLiteral("Opgeslagen: %1.").arg(gemeld.join(QStringLiteral(", "))));
+    werkTitelBij();
+    return true;
+}
+
+bool Venster::slaOpAls()
+{
+    if (!m_set.isOpen())
+        return false;
+    const QString doel = kiesMap(this, QStringLiteral("Opslaan als: map voor de set kiezen"),
+                                 QFileInfo(m_set.map()).absolutePath());
+    if (doel.isEmpty())
+        return false;
+    const QString ter = QDir::toNativeSeparators(doel);
+    if (inToepassingsmap(doel)) {
+        meld(this, QMessageBox::Information, QStringLiteral("Map van Tumbelo"),
+             QStringLiteral("%1 is de map van Tumbelo zelf. Daarin verandert de vragenmaker "
+                            "niets.\n\nKies een andere map.")
+                     .arg(ter));
+        return false;
+    }
+    if (QFileInfo(doel).canonicalFilePath() == QFileInfo(m_set.map()).canonicalFilePath())
+        return slaOp();
+    QList<int> alle;
+    for (int oefening = 1; oefening <= 2; ++oefening)
+        if (m_set.moetSchrijven(oefening))
+            alle << oefening;
+    if (!magSchrijven(alle))
+        return false;
+
+    const QStringList bezet = m_set.bezetIn(doel);
+    if (!bezet.isEmpty()) {
+        constexpr int meeste = 8;
+        QStringList lijst;
+        for (const QString &naam : bezet.mid(0, meeste))
+            lijst << QStringLiteral("  ") + QDir::toNativeSeparators(naam);
+        if (bezet.size() > meeste)
+            lijst << QStringLiteral("  en nog %1 andere").arg(bezet.size() - meeste);
+        const int keuze = vraag(
+                this, QMessageBox::Warning, QStringLiteral("Set overschrijven?"),
+                QStringLiteral("In %1 staat al een set. Deze bestanden worden overschreven:\n%2"
+                               "\n\nDe vragenbestanden blijven daar bewaard als .bak.")
+                        .arg(ter, lijst.join(QLatin1Char('\n'))),
+                {QStringLiteral("Overschrijven"), QStringLiteral("Annuleren")});
+        if (keuze != 0)
+            return false;
+    }
+
+    QString fout;
+    if (!m_set.slaOpAls(doel, &fout)) {
+        meld(this, QMessageBox::Critical, QStringLiteral("Opslaan mislukt"),
+             QStringLiteral("De set is niet opgeslagen in %1: %2\n\nDe set in %3 is nog zoals "
+                            "hij was.")
+                     .arg(ter, fout, QDir::toNativeSeparators(m_set.map())));
+        return false;
+    }
+    m_stapel->setClean();
+    m_miniaturen.vergeet();
+    for (VragenModel *model : m_modellen)
+        model->herzie();
+    lblMap->setText(QStringLiteral("Set: %1").arg(QDir::toNativeSeparators(m_set.map())));
+    statusBar()->showMessage(QStringLiteral("Opgeslagen in %1; je werkt nu in deze map.").arg(ter));
     werkTitelBij();
     return true;
 }
@@ -298,7 +419,10 @@ bool Venster::slaOp()
 void Venster::uitproberen(int oefening)
 {
     Q_UNUSED(oefening);
-    if (heeftWijzigingen() && !slaOp())
+    // The child's program reads the files from disk, so what changed is saved first; the status
+    // line says so, for the teacher who did not mean to save yet.
+    QStringList gemeld;
+    if (heeftWijzigingen() && !bewaar(&gemeld))
         return;
     const Opdracht opdracht = Vragenmaker::uitproberen(m_set.map());
     if (!start(opdracht)) {
@@ -306,7 +430,11 @@ void Venster::uitproberen(int oefening)
              QStringLiteral("Tumbelo kon niet gestart worden (%1).").arg(opdracht.programma));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Tumbelo is gestart met deze set."));
+    statusBar()->showMessage(
+            gemeld.isEmpty()
+                    ? QStringLiteral("Tumbelo is gestart met deze set.")
+                    : QStringLiteral("Eerst opgeslagen: %1. Tumbelo is gestart met deze set.")
+                              .arg(gemeld.join(QStringLiteral(", "))));
 }
 
 void Venster::werkTitelBij()
@@ -317,6 +445,7 @@ void Venster::werkTitelBij()
     setWindowTitle(titel);
     setWindowModified(heeftWijzigingen());
     actOpslaan->setEnabled(m_set.isOpen());
+    actOpslaanAls->setEnabled(m_set.isOpen());
     m_tabs->setEnabled(m_set.isOpen());
 }
 

@@ -29,6 +29,9 @@ public:
     bool open(const QString &map);
     // Saves what changed. False when something was not saved; the user has been told why.
     bool slaOp();
+    // Writes the set into a folder the user chooses, with its own pictures, and goes on editing
+    // it there. False when it was not written; the user has been told why.
+    bool slaOpAls();
 
     const Set &set() const { return m_set; }
     OefeningPaneel *paneel(int oefening) const;
@@ -41,6 +44,13 @@ private:
     bool heeftWijzigingen() const;
     // Asks what to do with unsaved changes; false when the user cancels.
     bool wijzigingenAfgehandeld();
+    // Saves as slaOp does; `gemeld` gets the names of the files written.
+    bool bewaar(QStringList *gemeld);
+    // Whether the changed files may be written: no question blocks it, and the user agreed to
+    // write over a damaged file or one that changed on disk meanwhile.
+    bool magSchrijven(const QList<int> &teSchrijven);
+    // Reads the files of these exercises again, dropping what was changed here.
+    void leesOpnieuw(const QList<int> &oefeningen);
     void kiesEnOpen(const QString &titel);
     void uitproberen(int oefening);
     void werkTitelBij();
@@ -53,6 +63,7 @@ private:
     QTabWidget *m_tabs;
     QLabel *lblMap;
     QAction *actOpslaan;
+    QAction *actOpslaanAls;
 };
 
 } // namespace Vragenmaker

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,7 +67,15 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
     connect(txtNaam, &QLineEdit::textEdited, this, [this](const QString &tekst) {
         wijzig(
                 [&](const QStringList &v) {
-                    return Vraag::metNaam(m_oefening, v, Vraag::schoon(tekst));
+                    const QString naam = Vraag::schoon(tekst);
+                    QStringList nieuw = Vraag::metNaam(m_oefening, v, naam);
+                    const int eerste = Vraag::plaats(m_oefening, v);
+                    if (m_oefening == 1 && m_plaats >= 0 && eerste >= 0 && eerste != m_plaats) {
+                        // The marked answer follows the name, not the first that reads as it.
+                        nieuw = Vraag::metAntwoord(1, nieuw, eerste, Vraag::antwoord(1, v, eerste));
+                        nieuw = Vraag::metAntwoord(1, nieuw, m_plaats, naam);
+                    }
+                    return nieuw;
                 },
                 QStringLiteral("naam veranderen"), SoortNaam);
     });
@@ -89,14 +98,19 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
             cboAntwoord[k]->setInsertPolicy(QComboBox::NoInsert);
             cboAntwoord[k]->lineEdit()->setValidator(zonderStreep(cboAntwoord[k]));
             rooster->addWidget(cboAntwoord[k], regel, 1, 1, 3);
-            connect(cboAntwoord[k], &QComboBox::editTextChanged, this,
-                    [this, k](const QString &tekst) {
-                        wijzig(
-                                [&](const QStringList &v) {
-                                    return Vraag::metAntwoord(1, v, k, Vraag::schoon(tekst));
-                                },
-                                QStringLiteral("antwoord veranderen"), SoortAntwoord + k);
-                    });
+            const auto neem = [this, k](const QString &tekst) {
+                wijzig(
+                        [&](const QStringList &v) {
+                            return Vraag::metAntwoord(1, v, k, Vraag::schoon(tekst));
+                        },
+                        QStringLiteral("antwoord veranderen"), SoortAntwoord + k);
+            };
+            // Typed, or chosen from the list: never the completer's offer by itself, which
+            // sets the text without it being typed.
+            connect(cboAntwoord[k]->lineEdit(), &QLineEdit::textEdited, this, neem);
+            connect(cboAntwoord[k], &QComboBox::textActivated, this, neem);
+            cboAntwoord[k]->installEventFilter(this);
+            cboAntwoord[k]->lineEdit()->installEventFilter(this);
         } else {
             afbAntwoord[k] = new Plaatje(KleinPlaatje, this);
             afbAntwoord[k]->setObjectName(QStringLiteral("afbAntwoord_") + n);
@@ -124,8 +138,20 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
         ++regel;
     }
     connect(m_juist, &QButtonGroup::idClicked, this, [this](int k) {
-        wijzig([&](const QStringList &v) { return Vraag::metPlaats(m_oefening, v, k); },
-               QStringLiteral("juiste antwoord verplaatsen"), -1);
+        const int oud = m_plaats;
+        m_plaats = k;
+        wijzig(
+                [&](const QStringList &v) {
+                    if (m_oefening != 1 || oud < 0)
+                        return Vraag::metPlaats(m_oefening, v, k);
+                    // The marked answer swaps with the one at k, even when another answer
+                    // happens to read as the name too.
+                    const QStringList geruild
+                            = Vraag::metAntwoord(1, v, oud, Vraag::antwoord(1, v, k));
+                    return Vraag::metAntwoord(1, geruild, k, Vraag::naam(1, v));
+                },
+                QStringLiteral("juiste antwoord verplaatsen"), -1);
+        toon();
     });
 
     lblProblemen = new QLabel(this);
@@ -157,6 +183,7 @@ void VraagBewerker::voegAfbeeldingToe(QComboBox *cbo, const QString &veld)
 void VraagBewerker::zetRij(int rij)
 {
     m_rij = rij >= 0 && rij < m_model->rowCount() ? rij : -1;
+    m_plaats = -1;
     if (m_rij >= 0) {
         vulKeuzes();
     } else {
@@ -196,7 +223,11 @@ void VraagBewerker::toon()
     const QString naam = Vraag::naam(m_oefening, velden);
     if (txtNaam->text() != naam)
         txtNaam->setText(naam);
-    const int juist = actief ? Vraag::plaats(m_oefening, velden) : -1;
+    int juist = actief ? Vraag::plaats(m_oefening, velden) : -1;
+    if (actief && m_oefening == 1 && m_plaats >= 0
+        && Vraag::antwoord(1, velden, m_plaats) == Vraag::naam(1, velden))
+        juist = m_plaats;
+    m_plaats = juist;
 
     m_juist->setExclusive(false);
     for (int k = 0; k < 4; ++k)
@@ -232,6 +263,48 @@ void VraagBewerker::toon()
             teksten << p.tekst;
     lblProblemen->setText(teksten.join(QLatin1Char('\n')));
     m_bezig = false;
+}
+
+bool VraagBewerker::neemAanbod(int k)
+{
+    QLineEdit *regel = cboAntwoord[k]->lineEdit();
+    const QString getypt = m_rij >= 0 ? Vraag::antwoord(1, m_model->velden(m_rij), k) : QString();
+    if (!regel->hasSelectedText() || regel->text() == getypt
+        || regel->selectionEnd() != regel->text().size())
+        return false;
+    const QString tekst = regel->text();
+    regel->deselect();
+    regel->end(false);
+    wijzig([&](const QStringList &v) { return Vraag::metAntwoord(1, v, k, Vraag::schoon(tekst)); },
+           QStringLiteral("antwoord veranderen"), SoortAntwoord + k);
+    return true;
+}
+
+bool VraagBewerker::eventFilter(QObject *object, QEvent *e)
+{
+    int k = 0;
+    while (k < 4 && object != cboAntwoord[k] && object != cboAntwoord[k]->lineEdit())
+        ++k;
+    if (k == 4 || m_oefening != 1)
+        return QWidget::eventFilter(object, e);
+    if (e->type() == QEvent::KeyPress) {
+        const auto *toets = static_cast<QKeyEvent *>(e);
+        const bool neem = toets->modifiers() == Qt::NoModifier
+                          && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter
+                              || toets->key() == Qt::Key_Tab);
+        // Taken, the offer is the answer and the cursor stays; without one, Tab moves on.
+        if (neem && neemAanbod(k))
+            return true;
+    } else if (e->type() == QEvent::FocusOut && m_rij >= 0) {
+        // An offer not taken is not kept: the field shows what was typed.
+        const QString getypt = Vraag::antwoord(1, m_model->velden(m_rij), k);
+        if (cboAntwoord[k]->currentText() != getypt) {
+            m_bezig = true;
+            cboAntwoord[k]->setEditText(getypt);
+            m_bezig = false;
+        }
+    }
+    return QWidget::eventFilter(object, e);
 }
 
 void VraagBewerker::wijzig(const std::function<QStringList(const QStringList &)> &verander,

@@ -36,7 +36,13 @@ Q_SIGNALS:
     // choose one.
     void afbeeldingGevraagd(int rij, int slot, const QString &bron);
 
+protected:
+    bool eventFilter(QObject *object, QEvent *e) override;
+
 private:
+    // Exercise 1's answer fields complete a name from the set as an offer, shown selected after
+    // what was typed; only what was typed counts until Enter or Tab takes the offer.
+    bool neemAanbod(int k);
     void toon();
     void vulKeuzes();
     void voegAfbeeldingToe(QComboBox *cbo, const QString &veld);
@@ -46,6 +52,10 @@ private:
     VragenModel *m_model;
     int m_oefening;
     int m_rij = -1;
+    // Where the right answer is marked. In exercise 1 the line only says which answers equal
+    // the name, so a wrong answer typed the same as the name (on the way to a longer one) would
+    // take the mark: it stays where the user put it for as long as that answer is the name.
+    int m_plaats = -1;
     bool m_bezig = false;
 
     Plaatje *afbVraag = nullptr;

@@ -226,6 +226,41 @@ private Q_SLOTS:
                  QByteArray("van de gebruiker"));
     }
 
+    // The same picture added again names the copy the set has, whatever it is called now; only
+    // another picture under that name gets a name of its own.
+    void zelfdeAfbeeldingTweeKeer_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+
+        QTest::addRow("png") << alsBestand(kwart({40, 30}), "PNG");
+        QTest::addRow("foto_verkleind") << alsBestand(kwart({1600, 1200}), "JPEG");
+    }
+
+    void zelfdeAfbeeldingTweeKeer()
+    {
+        QFETCH(QByteArray, inhoud);
+
+        const Set set = Set::open(m_set->path());
+        const Ingevoerd een
+                = importeer(bron(QStringLiteral("IMG_1.x"), inhoud), set, QStringLiteral("mango"));
+        const Ingevoerd twee = importeer(bron(QStringLiteral("kopie van IMG_1.x"), inhoud), set,
+                                         QStringLiteral("gele mango"));
+        QVERIFY(een.fout.isEmpty() && twee.fout.isEmpty());
+        QCOMPARE(twee.veld, een.veld);
+        QCOMPARE(twee.pad, een.pad);
+        QCOMPARE(QDir(set.eigenMap()).entryList(QDir::Files).size(), 1);
+
+        const QString extensie = QFileInfo(een.pad).suffix();
+        QImage ander = kwart({40, 30});
+        ander.setPixelColor(39, 29, Qt::green);
+        const Ingevoerd drie
+                = importeer(bron(QStringLiteral("IMG_2.x"),
+                                 alsBestand(ander, extensie == "png" ? "PNG" : "JPEG")),
+                            set, QStringLiteral("mango"));
+        QCOMPARE(drie.veld, QStringLiteral("\\Beeld\\Eigen\\mango-2.") + extensie);
+        QCOMPARE(QDir(set.eigenMap()).entryList(QDir::Files).size(), 2);
+    }
+
     // What is not a picture is refused, and leaves nothing behind.
     void geenAfbeelding_data()
     {

@@ -35,6 +35,10 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using namespace Vragenmaker;
 
 namespace {
@@ -98,6 +102,51 @@ QByteArray png(QColor kleur, QSize grootte = {40, 30})
     buffer.open(QIODevice::WriteOnly);
     beeld.save(&buffer, "PNG");
     return bytes;
+}
+
+// Root may write in any folder; a folder the teacher cannot write in is only that for this test
+// once the rights to pass over a file's permissions are given up, for good.
+void alsGewoneGebruiker()
+{
+    if (geteuid() != 0)
+        return;
+    __user_cap_header_struct kop {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rechten[2] {};
+    if (syscall(SYS_capget, &kop, rechten) != 0)
+        qFatal("capget failed");
+    for (const int recht : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        rechten[recht / 32].effective &= ~(1u << (recht % 32));
+        rechten[recht / 32].permitted &= ~(1u << (recht % 32));
+        rechten[recht / 32].inheritable &= ~(1u << (recht % 32));
+    }
+    if (syscall(SYS_capset, &kop, rechten) != 0)
+        qFatal("capset failed");
+}
+
+// Makes a folder and what is below it read-only, or writable again.
+void zetAlleenLezen(const QString &map, bool ja)
+{
+    const QFileDevice::Permissions lezen = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                           | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions schrijven = lezen | QFileDevice::WriteOwner;
+    QStringList mappen {map};
+    for (qsizetype i = 0; i < mappen.size(); ++i) {
+        const QDir dir(mappen.at(i));
+        QFile::setPermissions(dir.path(), ja ? lezen : schrijven);
+        for (const QFileInfo &info :
+             dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (info.isDir())
+                mappen << info.filePath();
+            else
+                QFile::setPermissions(info.filePath(),
+                                      ja ? QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                      | QFileDevice::ReadOther
+                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup
+                                                      | QFileDevice::ReadOther);
+        }
+    }
 }
 
 // Answers the modal dialogs that a click opens, one step per dialog, in turn, and keeps the texts
@@ -305,6 +354,7 @@ private Q_SLOTS:
         schrijf(m_programma.filePath(QStringLiteral("Data/tumbelo1.txt")), bestand(regel1, 23));
         schrijf(m_programma.filePath(QStringLiteral("Data/tumbelo2.txt")), bestand(regel2, 23));
         Toolkit::setApplicationFolder(m_programma.path());
+        alsGewoneGebruiker();
     }
 
     void init()
@@ -372,6 +422,10 @@ private Q_SLOTS:
         // Change the name, the place of the right answer and one wrong answer.
         typ(txtNaam, QStringLiteral("rode mango"));
         const int juist = (voorgesteld + 1) % 4;
+        // The answer that stood where the right one goes takes the right one's old place.
+        const QString verschoven
+                = in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(juist))->currentText();
+        QVERIFY(anderen.contains(verschoven));
         klik(1, QStringLiteral("optJuist_%1").arg(juist));
         const int fout = (juist + 1) % 4;
         auto *cboFout = in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(fout));
@@ -406,10 +460,7 @@ private Q_SLOTS:
         QCOMPARE(vraag.oplossing, QStringLiteral("rode mango"));
         QCOMPARE(vraag.antwoorden[juist], QStringLiteral("rode mango"));
         QCOMPARE(vraag.antwoorden[fout], QStringLiteral("banaan"));
-        QCOMPARE(vraag.antwoorden[voorgesteld], *anderen.begin() == vraag.antwoorden[voorgesteld]
-                                                        ? *anderen.begin()
-                                                        : vraag.antwoorden[voorgesteld]);
-        QVERIFY(anderen.contains(vraag.antwoorden[voorgesteld]));
+        QCOMPARE(vraag.antwoorden[voorgesteld], verschoven);
         QVERIFY(nieuweRegels.at(21).endsWith('\r'));
 
         // Every step undone gives the file back byte for byte; redone, the edited one.
@@ -540,6 +591,16 @@ private Q_SLOTS:
         QCOMPARE(m_gestart[0].argumenten, (QStringList {QStringLiteral("--vragen"), setPad()}));
         QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 23);
         QVERIFY(!venster().isWindowModified());
+        // Trying out saved: the teacher reads that it did.
+        QVERIFY2(venster().statusBar()->currentMessage().contains(
+                         QStringLiteral("Eerst opgeslagen: tumbelo1.txt")),
+                 qPrintable(venster().statusBar()->currentMessage()));
+        QVERIFY(venster().statusBar()->currentMessage().contains(QStringLiteral("gestart")));
+        // With nothing to save it says only that it started.
+        QTest::mouseClick(uitproberen, Qt::LeftButton);
+        QCOMPARE(m_gestart.size(), 2);
+        QCOMPARE(venster().statusBar()->currentMessage(),
+                 QStringLiteral("Tumbelo is gestart met deze set."));
     }
 
     // A question whose right answer can never be picked keeps the file from being saved, and
@@ -604,6 +665,320 @@ private Q_SLOTS:
         setWriteLimitForTests(-1);
         klikActie("actOpslaan");
         QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 22);
+    }
+
+    // A folder or file the teacher may not write in: the reason is given in Dutch, and the file
+    // stays as it was.
+    void geenToestemming_data()
+    {
+        QTest::addColumn<QString>("alleenLezen"); // below the set
+        QTest::addColumn<QString>("reden");
+
+        QTest::addRow("map") << QStringLiteral("Data")
+                             << QStringLiteral("je hebt geen toestemming om in de map");
+        QTest::addRow("bestand") << QStringLiteral("Data/tumbelo1.txt")
+                                 << QStringLiteral("is alleen-lezen");
+    }
+
+    void geenToestemming()
+    {
+        QFETCH(QString, alleenLezen);
+        QFETCH(QString, reden);
+
+        const QByteArray oud = bestand(regel1, 23);
+        maakSet(oud, bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        kiesRij(1, 2);
+        klik(1, QStringLiteral("cmdVerwijderen"));
+
+        zetAlleenLezen(setPad(alleenLezen), true);
+        Dialogen melding;
+        melding.dan(Dialogen::knop(QStringLiteral("OK")));
+        klikActie("actOpslaan");
+        zetAlleenLezen(setPad(alleenLezen), false);
+        QVERIFY(melding.klaar());
+        QVERIFY2(melding.tekst(0).contains(reden)
+                         && melding.tekst(0).contains(QStringLiteral("nog zoals het was")),
+                 qPrintable(melding.tekst(0)));
+        // Nothing of Qt's English, nor the system's.
+        QVERIFY2(!melding.tekst(0).contains(QStringLiteral("denied"), Qt::CaseInsensitive)
+                         && !melding.tekst(0).contains(QStringLiteral("writable")),
+                 qPrintable(melding.tekst(0)));
+        QCOMPARE(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))), oud);
+        QVERIFY(venster().isWindowModified());
+    }
+
+    // The file changed on disk after it was read, by a second window on the same set or by hand:
+    // saving asks, and the other version is never lost without a word.
+    void veranderdOpSchijf_data()
+    {
+        QTest::addColumn<bool>("tweedeVenster"); // else an edit by hand
+        QTest::addColumn<QString>("knop");
+
+        for (const bool tweede : {false, true}) {
+            const char *wie = tweede ? "tweede_venster" : "met_de_hand";
+            QTest::addRow("%s_toch_bewaren", wie) << tweede << QStringLiteral("Toch bewaren");
+            QTest::addRow("%s_opnieuw_inlezen", wie) << tweede << QStringLiteral("Opnieuw inlezen");
+            QTest::addRow("%s_annuleren", wie) << tweede << QStringLiteral("Annuleren");
+        }
+    }
+
+    void veranderdOpSchijf()
+    {
+        QFETCH(bool, tweedeVenster);
+        QFETCH(QString, knop);
+
+        const QByteArray oud = bestand(regel1, 23);
+        maakSet(oud, bestand(regel2, 23));
+        const QString pad = setPad(QStringLiteral("Data/tumbelo1.txt"));
+        QVERIFY(venster().open(setPad()));
+        kiesRij(1, 0);
+        klik(1, QStringLiteral("cmdVerwijderen"));
+
+        // The other writer renames the fifth question.
+        if (tweedeVenster) {
+            Venster ander;
+            ander.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ander));
+            QVERIFY(ander.open(setPad()));
+            auto *lijst = ander.paneel(1)->findChild<QTableView *>(QStringLiteral("lijst"));
+            QTest::mouseClick(
+                    lijst->viewport(), Qt::LeftButton, {},
+                    lijst->visualRect(lijst->model()->index(4, VragenModel::KolomNaam)).center());
+            QCOMPARE(ander.paneel(1)->huidigeRij(), 4);
+            auto *txtNaam = ander.paneel(1)->findChild<QLineEdit *>(QStringLiteral("txtNaam"));
+            QTest::keyClick(txtNaam, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txtNaam, QStringLiteral("framboos"));
+            QTest::mouseClick(ander.findChild<QToolBar *>(QStringLiteral("werkbalk"))
+                                      ->widgetForAction(ander.findChild<QAction *>(
+                                              QStringLiteral("actOpslaan"))),
+                              Qt::LeftButton);
+            QVERIFY(!ander.isWindowModified());
+        } else {
+            QByteArray metDeHand = oud;
+            metDeHand.replace("|fruit5|", "|framboos|");
+            schrijf(pad, metDeHand);
+        }
+        const QByteArray anders = lees(pad);
+        QVERIFY(anders != oud && anders.contains("|framboos|"));
+
+        Dialogen d;
+        d.dan(Dialogen::knop(knop));
+        klikActie("actOpslaan");
+        QVERIFY(d.klaar());
+        QVERIFY2(d.tekst(0).startsWith(QStringLiteral(
+                         "Het bestand is intussen veranderd. Toch bewaren, of opnieuw inlezen?"))
+                         && d.tekst(0).contains(QStringLiteral("tumbelo1.txt")),
+                 qPrintable(d.tekst(0)));
+        if (knop == QStringLiteral("Toch bewaren")) {
+            QCOMPARE(regelsVan(lees(pad)).size(), 22);
+            QVERIFY(!lees(pad).contains("|fruit1|"));
+            // The other version is kept beside it.
+            QCOMPARE(lees(pad + QStringLiteral(".bak")), anders);
+            QVERIFY(!venster().isWindowModified());
+        } else if (knop == QStringLiteral("Opnieuw inlezen")) {
+            QCOMPARE(lees(pad), anders);
+            QCOMPARE(aantal(1), 23);
+            kiesRij(1, 4);
+            QCOMPARE(in<QLineEdit>(1, QStringLiteral("txtNaam"))->text(),
+                     QStringLiteral("framboos"));
+            QVERIFY(!venster().isWindowModified());
+            // What was read again is what is on disk: a change now saves without asking.
+            kiesRij(1, 0);
+            klik(1, QStringLiteral("cmdVerwijderen"));
+            klikActie("actOpslaan");
+            QCOMPARE(regelsVan(lees(pad)).size(), 22);
+            QVERIFY(lees(pad).contains("|framboos|"));
+        } else {
+            QCOMPARE(lees(pad), anders);
+            QCOMPARE(aantal(1), 22);
+            QVERIFY(venster().isWindowModified());
+        }
+    }
+
+    // A set in a folder that cannot be written is saved in another, with its own pictures, and
+    // is edited there from then on.
+    void opslaanAls()
+    {
+        const QByteArray oud = bestand(regel1, 23);
+        maakSet(oud, bestand(regel2, 23));
+        // The fruit pictures come from the program's folder; only the set's own go along.
+        QDir(setPad(QStringLiteral("Beeld/Fruit"))).removeRecursively();
+        QVERIFY(venster().open(setPad()));
+        setPictureChooserForTests(
+                [this] { return QStringList {foto(QStringLiteral("mango.png"), Qt::yellow)}; });
+        Dialogen toevoegen;
+        toevoegen.dan(Dialogen::naam(QStringLiteral("mango")));
+        klik(1, QStringLiteral("cmdToevoegen"));
+        QVERIFY(toevoegen.klaar());
+        klikActie("actOpslaan");
+        const QByteArray bron = lees(setPad(QStringLiteral("Data/tumbelo1.txt")));
+        const QByteArray mango = lees(setPad(QStringLiteral("Beeld/Eigen/mango.png")));
+        QVERIFY(!mango.isEmpty());
+
+        kiesRij(1, 0);
+        klik(1, QStringLiteral("cmdVerwijderen"));
+        zetAlleenLezen(setPad(), true);
+        struct Terug
+        {
+            QString map;
+            ~Terug() { zetAlleenLezen(map, false); }
+        } terug {setPad()};
+        Dialogen geweigerd;
+        geweigerd.dan(Dialogen::knop(QStringLiteral("OK")));
+        klikActie("actOpslaan");
+        QVERIFY(geweigerd.klaar());
+        QVERIFY2(geweigerd.tekst(0).contains(QStringLiteral("geen toestemming")),
+                 qPrintable(geweigerd.tekst(0)));
+
+        // Never into the program's own folder.
+        const QStringList programmaVoor = QDir(m_programma.path()).entryList();
+        setFolderChooserForTests([this] { return m_programma.path(); });
+        Dialogen programma;
+        programma.dan(Dialogen::knop(QStringLiteral("OK")));
+        venster().findChild<QAction *>(QStringLiteral("actOpslaanAls"))->trigger();
+        QVERIFY(programma.klaar());
+        QVERIFY2(programma.tekst(0).contains(QStringLiteral("map van Tumbelo zelf")),
+                 qPrintable(programma.tekst(0)));
+        QCOMPARE(QDir(m_programma.path()).entryList(), programmaVoor);
+
+        // A folder with a set of its own is written over only when the teacher says so.
+        QTemporaryDir ander;
+        const QByteArray andereSet = bestand(regel1, 23).replace("|fruit2|", "|kers|");
+        schrijf(ander.filePath(QStringLiteral("Data/tumbelo1.txt")), andereSet);
+        schrijf(ander.filePath(QStringLiteral("Data/tumbelo2.txt")), bestand(regel2, 23));
+        setFolderChooserForTests([&ander] { return ander.path(); });
+        Dialogen nee;
+        nee.dan(Dialogen::knop(QStringLiteral("Annuleren")));
+        venster().findChild<QAction *>(QStringLiteral("actOpslaanAls"))->trigger();
+        QVERIFY(nee.klaar());
+        QVERIFY2(nee.tekst(0).contains(QStringLiteral("staat al een set"))
+                         && nee.tekst(0).contains(QStringLiteral("tumbelo1.txt")),
+                 qPrintable(nee.tekst(0)));
+        QCOMPARE(lees(ander.filePath(QStringLiteral("Data/tumbelo1.txt"))), andereSet);
+        QVERIFY(!QFileInfo::exists(ander.filePath(QStringLiteral("Beeld"))));
+
+        Dialogen ja;
+        ja.dan(Dialogen::knop(QStringLiteral("Overschrijven")));
+        venster().findChild<QAction *>(QStringLiteral("actOpslaanAls"))->trigger();
+        QVERIFY(ja.klaar());
+        const QByteArray nieuw = lees(ander.filePath(QStringLiteral("Data/tumbelo1.txt")));
+        QCOMPARE(regelsVan(nieuw), regelsVan(bron).mid(1));
+        QCOMPARE(lees(ander.filePath(QStringLiteral("Data/tumbelo1.txt.bak"))), andereSet);
+        QCOMPARE(lees(ander.filePath(QStringLiteral("Beeld/Eigen/mango.png"))), mango);
+        QVERIFY(!QFileInfo::exists(ander.filePath(QStringLiteral("Beeld/Fruit"))));
+        // The set it came from is as it was.
+        QCOMPARE(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))), bron);
+
+        // From now on the window edits the new folder.
+        QCOMPARE(venster().set().map(), QDir(ander.path()).absolutePath());
+        QVERIFY2(venster()
+                         .findChild<QLabel *>(QStringLiteral("lblMap"))
+                         ->text()
+                         .contains(QDir::toNativeSeparators(ander.path())),
+                 qPrintable(venster().findChild<QLabel *>(QStringLiteral("lblMap"))->text()));
+        QVERIFY(!venster().isWindowModified());
+        kiesRij(1, 0);
+        typ(in<QLineEdit>(1, QStringLiteral("txtNaam")), QStringLiteral("kers"));
+        klikActie("actOpslaan");
+        QVERIFY(lees(ander.filePath(QStringLiteral("Data/tumbelo1.txt"))).contains("|kers|"));
+        QCOMPARE(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))), bron);
+        // Its pictures are found there, as the child's program finds them.
+        Mappen::setVragenMap(ander.path());
+        const Mappen::Vindplaats plaats = Mappen::zoekVragen(1);
+        Mappen::setVragenMap({});
+        QCOMPARE(plaats.map, QDir(ander.path()).absolutePath());
+        try {
+            const Oefeningen::Vraag1 vraag = Oefeningen::leesVraag1(plaats.bestand, 23);
+            QCOMPARE(vraag.veldAfbeelding, QStringLiteral("\\Beeld\\Eigen\\mango.png"));
+            QCOMPARE(QFileInfo(vraag.afbeelding).canonicalFilePath(),
+                     QFileInfo(ander.filePath(QStringLiteral("Beeld/Eigen/mango.png")))
+                             .canonicalFilePath());
+        } catch (const Toolkit::Error &fout) {
+            QFAIL(qPrintable(fout.logLine()));
+        }
+    }
+
+    // Typing a wrong answer never makes it the right one: the completer only offers a name, which
+    // Enter or Tab takes, the mark stays where it was put, and the typing stays in its field.
+    void typenInEenAntwoord_data()
+    {
+        QTest::addColumn<int>("plaats"); // the field typed in
+        QTest::addColumn<int>("juist"); // where the right answer stands
+        QTest::addColumn<QString>("naam"); // the right one
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<int>("toets"); // pressed after typing; 0 none
+        QTest::addColumn<QString>("antwoord");
+
+        QTest::addRow("1_perzik_naast_peer_op_4")
+                << 0 << 3 << QStringLiteral("pe\u00EBr") << QStringLiteral("perzik") << 0
+                << QStringLiteral("perzik");
+        QTest::addRow("2_peertje_begint_met_de_naam")
+                << 1 << 3 << QStringLiteral("peer") << QStringLiteral("peertje") << 0
+                << QStringLiteral("peertje");
+        QTest::addRow("3_peer_zonder_het_aanbod_peertje")
+                << 2 << 3 << QStringLiteral("peertje") << QStringLiteral("peer") << 0
+                << QStringLiteral("peer");
+        QTest::addRow("4_aanbod_met_tab")
+                << 3 << 2 << QStringLiteral("pe\u00EBr") << QStringLiteral("perz")
+                << int(Qt::Key_Tab) << QStringLiteral("perzik");
+        QTest::addRow("1_aanbod_met_enter")
+                << 0 << 1 << QStringLiteral("peer") << QStringLiteral("perz") << int(Qt::Key_Return)
+                << QStringLiteral("perzik");
+    }
+
+    void typenInEenAntwoord()
+    {
+        QFETCH(int, plaats);
+        QFETCH(int, juist);
+        QFETCH(QString, naam);
+        QFETCH(QString, getypt);
+        QFETCH(int, toets);
+        QFETCH(QString, antwoord);
+
+        // Line 1 is the question typed in; line 2 puts the names to complete in the set.
+        QStringList antwoorden {QStringLiteral("appel"), QStringLiteral("kiwi"),
+                                QStringLiteral("goudrenet"), QStringLiteral("pruim")};
+        antwoorden[juist] = naam;
+        QStringList regels = QString::fromLatin1(bestand(regel1, 23)).split(QStringLiteral("\r\n"));
+        regels[0] = QStringLiteral("\\Beeld\\Fruit\\p0.png|%1|%2").arg(naam, antwoorden.join('|'));
+        regels[1] = QStringLiteral("\\Beeld\\Fruit\\p1.png|perzik|perzik|peer|peertje|pe\u00EBr");
+        maakSet(regels.join(QStringLiteral("\r\n")).toUtf8(), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        venster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster()));
+        kiesRij(1, 0);
+        QCOMPARE(juisteKeuze(1), juist);
+
+        auto *cbo = in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(plaats));
+        QVERIFY(cbo->isEnabled());
+        QTest::mouseClick(cbo->lineEdit(), Qt::LeftButton);
+        QWidget *veld = QApplication::focusWidget();
+        QVERIFY(veld == cbo || veld == cbo->lineEdit());
+        QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(veld, getypt);
+        if (toets)
+            QTest::keyClick(veld, Qt::Key(toets));
+
+        // The typing stayed in its field, and the mark where it was.
+        QCOMPARE(QApplication::focusWidget(), veld);
+        QVERIFY(cbo->isEnabled());
+        QCOMPARE(juisteKeuze(1), juist);
+        antwoorden[plaats] = antwoord;
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(k))
+                             ->currentText()
+                             .left(k == plaats ? antwoord.size() : -1),
+                     antwoorden[k]);
+        // Leaving the field keeps what was typed, not what was offered.
+        in<QTableView>(1, QStringLiteral("lijst"))->setFocus();
+        QCOMPARE(cbo->currentText(), antwoord);
+
+        klikActie("actOpslaan");
+        const Oefeningen::Vraag1 vraag = leesTerug(Oefeningen::leesVraag1, 1, 1);
+        QCOMPARE(vraag.oplossing, naam);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(vraag.antwoorden[k], antwoorden[k]);
     }
 
     // Closing with unsaved changes asks first; cancelling keeps the window and the changes.

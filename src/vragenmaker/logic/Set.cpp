@@ -6,6 +6,7 @@
 #include "toolkit/core/Folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -46,25 +47,46 @@ Set Set::open(const QString &map)
 {
     Set set;
     set.m_map = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
-    for (int oefening = 1; oefening <= 2; ++oefening) {
-        const int i = oefening - 1;
-        // Found as the child's program finds it, "data/Tumbelo1.txt" too.
-        set.m_paden[i] = Toolkit::findPath(set.m_map, bestandsnaam(oefening));
-        const Gelezen gelezen = leesBestand(set.pad(oefening));
-        set.m_bestaat[i] = gelezen.bestaat;
-        if (!gelezen.fout.isEmpty()) {
-            set.m_schade[i] = gelezen.fout;
-            continue;
-        }
-        if (!gelezen.bestaat)
-            continue;
-        set.m_bestanden[i] = Bestand::uitBytes(gelezen.bytes);
-        set.m_schade[i] = set.m_bestanden[i].schade();
-        set.m_gelezen[i] = set.m_bestanden[i].isGelezen();
-        if (set.m_gelezen[i])
-            set.m_opSchijf[i] = gelezen.bytes;
-    }
+    for (int oefening = 1; oefening <= 2; ++oefening)
+        set.lees(oefening);
     return set;
+}
+
+void Set::lees(int oefening)
+{
+    const int i = oefening - 1;
+    // Found as the child's program finds it, "data/Tumbelo1.txt" too.
+    m_paden[i] = Toolkit::findPath(m_map, bestandsnaam(oefening));
+    const Gelezen gelezen = leesBestand(pad(oefening));
+    m_bestanden[i] = Bestand();
+    m_opSchijf[i].clear();
+    m_gelezen[i] = false;
+    m_schade[i].clear();
+    m_bestaat[i] = gelezen.bestaat;
+    m_ingelezen[i] = gelezen.bytes;
+    if (!gelezen.fout.isEmpty()) {
+        m_schade[i] = gelezen.fout;
+        return;
+    }
+    if (!gelezen.bestaat)
+        return;
+    m_bestanden[i] = Bestand::uitBytes(gelezen.bytes);
+    m_schade[i] = m_bestanden[i].schade();
+    m_gelezen[i] = m_bestanden[i].isGelezen();
+    if (m_gelezen[i])
+        m_opSchijf[i] = gelezen.bytes;
+}
+
+void Set::leesOpnieuw(int oefening)
+{
+    lees(oefening);
+}
+
+bool Set::veranderdOpSchijf(int oefening) const
+{
+    const int i = oefening - 1;
+    const Gelezen nu = leesBestand(pad(oefening));
+    return nu.bestaat != m_bestaat[i] || nu.bytes != m_ingelezen[i];
 }
 
 QString Set::pad(int oefening) const
@@ -88,9 +110,138 @@ bool Set::slaOp(int oefening, QString *fout)
     // Read back as it now is on disk, so that a file saved as UTF-8 stays UTF-8.
     m_bestanden[i] = Bestand::uitBytes(bytes);
     m_opSchijf[i] = bytes;
+    m_ingelezen[i] = bytes;
     m_bestaat[i] = true;
     m_gelezen[i] = true;
     m_schade[i].clear();
+    return true;
+}
+
+QStringList Set::eigenAfbeeldingen() const
+{
+    QStringList uit;
+    QSet<QString> gezien;
+    const QDir map(echt(m_map));
+    const auto neem = [&](const QString &veld) {
+        const QString gevonden = zoekAfbeelding(veld);
+        if (gevonden.isEmpty() || !ligtIn(gevonden, m_map))
+            return;
+        const QString relatief = map.relativeFilePath(echt(gevonden));
+        if (!gezien.contains(relatief)) {
+            gezien.insert(relatief);
+            uit << relatief;
+        }
+    };
+    for (qsizetype r = 0; r < m_bestanden[0].aantal(); ++r)
+        neem(m_bestanden[0].velden(r).value(0));
+    for (qsizetype r = 0; r < m_bestanden[1].aantal(); ++r)
+        for (int k = 1; k <= 4; ++k)
+            neem(m_bestanden[1].velden(r).value(k));
+    return uit;
+}
+
+QStringList Set::bezetIn(const QString &doel) const
+{
+    QStringList uit;
+    for (int oefening = 1; oefening <= 2; ++oefening) {
+        const QString daar = Toolkit::findPath(doel, bestandsnaam(oefening));
+        if (QFileInfo::exists(daar))
+            uit << QDir(doel).relativeFilePath(daar);
+    }
+    for (const QString &relatief : eigenAfbeeldingen()) {
+        const QString daar = doel + QLatin1Char('/') + relatief;
+        if (!QFileInfo::exists(daar))
+            continue;
+        QFile hier(m_map + QLatin1Char('/') + relatief);
+        QFile ginds(daar);
+        if (!hier.open(QIODevice::ReadOnly) || !ginds.open(QIODevice::ReadOnly)
+            || hier.size() != ginds.size() || hier.readAll() != ginds.readAll())
+            uit << relatief;
+    }
+    return uit;
+}
+
+bool Set::slaOpAls(const QString &doel, QString *fout)
+{
+    const QString naar = QDir::cleanPath(QFileInfo(doel).absoluteFilePath());
+    const auto mislukt = [&](const QString &waarom) {
+        if (fout)
+            *fout = waarom;
+        return false;
+    };
+    if (inToepassingsmap(naar))
+        return mislukt(QStringLiteral("in de map van het programma zelf wordt niets geschreven."));
+    if (echt(naar) == echt(m_map)) {
+        for (int oefening = 1; oefening <= 2; ++oefening)
+            if (moetSchrijven(oefening) && !slaOp(oefening, fout))
+                return false;
+        return true;
+    }
+
+    // The pictures first: a question file that names a picture not yet there would show the
+    // child an empty place.
+    for (const QString &relatief : eigenAfbeeldingen()) {
+        const QString van = m_map + QLatin1Char('/') + relatief;
+        const QString daar = naar + QLatin1Char('/') + relatief;
+        QFile hier(van);
+        QFile ginds(daar);
+        if (ginds.exists() && hier.open(QIODevice::ReadOnly) && ginds.open(QIODevice::ReadOnly)
+            && hier.size() == ginds.size() && hier.readAll() == ginds.readAll())
+            continue;
+        if (!kopieerBestand(van, daar, fout))
+            return false;
+    }
+
+    std::array<QString, 2> paden;
+    std::array<QByteArray, 2> inhoud;
+    std::array<bool, 2> schrijven {false, false};
+    for (int oefening = 1; oefening <= 2; ++oefening) {
+        const int i = oefening - 1;
+        paden[i] = Toolkit::findPath(naar, bestandsnaam(oefening));
+        if (m_gelezen[i] || m_bestanden[i].aantal() > 0) {
+            inhoud[i] = m_bestanden[i].bytes();
+            schrijven[i] = true;
+        } else if (m_bestaat[i] && !m_ingelezen[i].isEmpty()) {
+            // A file that could not be taken as lines goes along as it is, to be mended there.
+            inhoud[i] = m_ingelezen[i];
+            schrijven[i] = true;
+        }
+        if (schrijven[i] && !schrijfBestand(paden[i], inhoud[i], fout))
+            return false;
+    }
+    for (int oefening = 1; oefening <= 2; ++oefening) {
+        const int i = oefening - 1;
+        if (schrijven[i] || !QFileInfo::exists(paden[i]))
+            continue;
+        const QString bak = paden[i] + QStringLiteral(".bak");
+        QFile::remove(bak);
+        if (!QFile::rename(paden[i], bak))
+            return mislukt(
+                    QStringLiteral("%1 hoort niet bij deze set en kan niet opzij gezet "
+                                   "worden als %2.")
+                            .arg(QDir::toNativeSeparators(paden[i]), QFileInfo(bak).fileName()));
+    }
+
+    m_map = naar;
+    for (int oefening = 1; oefening <= 2; ++oefening) {
+        const int i = oefening - 1;
+        m_paden[i] = paden[i];
+        if (!schrijven[i]) {
+            m_bestaat[i] = false;
+            m_ingelezen[i].clear();
+            m_opSchijf[i].clear();
+            m_schade[i].clear();
+            continue;
+        }
+        m_bestaat[i] = true;
+        m_ingelezen[i] = inhoud[i];
+        if (m_gelezen[i] || m_bestanden[i].aantal() > 0) {
+            m_bestanden[i] = Bestand::uitBytes(inhoud[i]);
+            m_opSchijf[i] = inhoud[i];
+            m_gelezen[i] = true;
+            m_schade[i] = m_bestanden[i].schade();
+        }
+    }
     return true;
 }
 

@@ -35,6 +35,23 @@ public:
     bool moetSchrijven(int oefening) const;
     // Writes the file (see schrijfBestand); afterwards it counts as the file on disk.
     bool slaOp(int oefening, QString *fout);
+    // Whether the file on disk is no longer what was read or saved here last: another window or
+    // an editor wrote it meanwhile, and saving would undo that.
+    bool veranderdOpSchijf(int oefening) const;
+    // Reads the file again from disk; what was changed here and not saved is dropped.
+    void leesOpnieuw(int oefening);
+
+    // The picture files below the set's folder that its questions name, relative to the folder.
+    // Pictures the application folder provides are not among them: they are found from any set.
+    QStringList eigenAfbeeldingen() const;
+    // What saving the set into `doel` would write over: question files there, and pictures there
+    // that differ from the set's own under the same name. Relative to `doel`.
+    QStringList bezetIn(const QString &doel) const;
+    // Writes the set into the folder `doel`, with its own pictures, and goes on from there: the
+    // set is the one in `doel` afterwards. A question file there that the set does not have is
+    // set aside as "<naam>.bak", so that the folder holds this set alone. Never into the
+    // application folder. On failure the set stays where it was and `fout` says why, in Dutch.
+    bool slaOpAls(const QString &doel, QString *fout);
 
     QStringList afbeeldingsMappen() const;
     // The file a picture field names, or empty when it is missing or lies outside the folders.
@@ -45,10 +62,14 @@ public:
     QString eigenMap() const; // Beeld/Eigen
 
 private:
+    void lees(int oefening);
+
     QString m_map;
     std::array<QString, 2> m_paden;
     std::array<Bestand, 2> m_bestanden;
     std::array<QByteArray, 2> m_opSchijf;
+    // The bytes as read or saved last, whether or not they were taken as lines.
+    std::array<QByteArray, 2> m_ingelezen;
     std::array<bool, 2> m_bestaat {false, false};
     // The bytes on disk were taken as lines; a file that was not is only written when it holds
     // questions, and never without asking.
