@@ -243,7 +243,7 @@ bool Venster::slaOp()
     return true;
 }
 
-bool Venster::magSchrijven(const QList<int> &teSchrijven)
+bool Venster::magSchrijven(const QList<int> &teSchrijven, bool opZijnPlaats)
 {
     for (int oefening : teSchrijven) {
         if (const auto probleem = m_modellen[oefening - 1]->blokkade()) {
@@ -259,7 +259,7 @@ bool Venster::magSchrijven(const QList<int> &teSchrijven)
             return false;
         }
     }
-    for (int oefening : teSchrijven) {
+    for (int oefening : opZijnPlaats ? teSchrijven : QList<int>()) {
         if (m_set.bestaat(oefening) && !m_set.schade(oefening).isEmpty()) {
             const int keuze = vraag(
                     this, QMessageBox::Warning, QStringLiteral("Beschadigd bestand overschrijven?"),
@@ -303,7 +303,7 @@ bool Venster::bewaar(QStringList *gemeld)
         m_stapel->setClean();
         return true;
     }
-    if (!magSchrijven(teSchrijven))
+    if (!magSchrijven(teSchrijven, true))
         return false;
 
     // Another window or an editor may have written the file since it was read here; writing now
@@ -377,7 +377,7 @@ bool Venster::slaOpAls()
     for (int oefening = 1; oefening <= 2; ++oefening)
         if (m_set.moetSchrijven(oefening))
             alle << oefening;
-    if (!magSchrijven(alle))
+    if (!magSchrijven(alle, false))
         return false;
 
     const QStringList bezet = m_set.bezetIn(doel);

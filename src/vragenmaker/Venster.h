@@ -46,9 +46,9 @@ private:
     bool wijzigingenAfgehandeld();
     // Saves as slaOp does; `gemeld` gets the names of the files written.
     bool bewaar(QStringList *gemeld);
-    // Whether the changed files may be written: no question blocks it, and the user agreed to
-    // write over a damaged file or one that changed on disk meanwhile.
-    bool magSchrijven(const QList<int> &teSchrijven);
+    // Whether the changed files may be written: no question blocks it, and, when they are written
+    // in place, the user agreed to write over one that was damaged when it was opened.
+    bool magSchrijven(const QList<int> &teSchrijven, bool opZijnPlaats);
     // Reads the files of these exercises again, dropping what was changed here.
     void leesOpnieuw(const QList<int> &oefeningen);
     void kiesEnOpen(const QString &titel);

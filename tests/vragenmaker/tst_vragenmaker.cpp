@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -292,6 +294,20 @@ private:
         auto *actie = venster().findChild<QAction *>(QLatin1String(naam));
         auto *balk = venster().findChild<QToolBar *>(QStringLiteral("werkbalk"));
         QTest::mouseClick(balk->widgetForAction(actie), Qt::LeftButton);
+    }
+    // An action that is only in a menu: the menu opened on the menu bar, the item clicked.
+    void klikMenu(const char *naam)
+    {
+        auto *actie = venster().findChild<QAction *>(QLatin1String(naam));
+        QMenu *menu = nullptr;
+        for (QObject *plek : actie->associatedObjects())
+            if (auto *m = qobject_cast<QMenu *>(plek))
+                menu = m;
+        QMenuBar *balk = venster().menuBar();
+        QTest::mouseClick(balk, Qt::LeftButton, {},
+                          balk->actionGeometry(menu->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actie).center());
     }
     void kiesRij(int oefening, int rij)
     {
@@ -667,6 +683,32 @@ private Q_SLOTS:
         QCOMPARE(regelsVan(lees(setPad(QStringLiteral("Data/tumbelo1.txt")))).size(), 22);
     }
 
+    // The same picture added twice is stored once; another picture under the same name gets a
+    // name of its own.
+    void zelfdeAfbeeldingTweeKeer()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        const QString mango = foto(QStringLiteral("IMG_0007.png"), Qt::yellow);
+        const QString ander = foto(QStringLiteral("IMG_0008.png"), Qt::darkYellow);
+        setPictureChooserForTests([&] { return QStringList {mango, mango, ander}; });
+        Dialogen drie;
+        drie.dan(Dialogen::naam(QStringLiteral("mango")))
+                .dan(Dialogen::naam(QStringLiteral("mango")))
+                .dan(Dialogen::naam(QStringLiteral("mango")));
+        klik(1, QStringLiteral("cmdToevoegen"));
+        QVERIFY(drie.klaar());
+        QCOMPARE(aantal(1), 26);
+        QCOMPARE(QDir(setPad(QStringLiteral("Beeld/Eigen"))).entryList(QDir::Files),
+                 (QStringList {QStringLiteral("mango-2.png"), QStringLiteral("mango.png")}));
+        const auto afbeelding = [this](int rij) {
+            return venster().paneel(1)->model()->velden(rij).value(0);
+        };
+        QCOMPARE(afbeelding(23), QStringLiteral("\\Beeld\\Eigen\\mango.png"));
+        QCOMPARE(afbeelding(24), QStringLiteral("\\Beeld\\Eigen\\mango.png"));
+        QCOMPARE(afbeelding(25), QStringLiteral("\\Beeld\\Eigen\\mango-2.png"));
+    }
+
     // A folder or file the teacher may not write in: the reason is given in Dutch, and the file
     // stays as it was.
     void geenToestemming_data()
@@ -836,7 +878,7 @@ private Q_SLOTS:
         setFolderChooserForTests([this] { return m_programma.path(); });
         Dialogen programma;
         programma.dan(Dialogen::knop(QStringLiteral("OK")));
-        venster().findChild<QAction *>(QStringLiteral("actOpslaanAls"))->trigger();
+        klikMenu("actOpslaanAls");
         QVERIFY(programma.klaar());
         QVERIFY2(programma.tekst(0).contains(QStringLiteral("map van Tumbelo zelf")),
                  qPrintable(programma.tekst(0)));
@@ -850,7 +892,7 @@ private Q_SLOTS:
         setFolderChooserForTests([&ander] { return ander.path(); });
         Dialogen nee;
         nee.dan(Dialogen::knop(QStringLiteral("Annuleren")));
-        venster().findChild<QAction *>(QStringLiteral("actOpslaanAls"))->trigger();
+        klikMenu("actOpslaanAls");
         QVERIFY(nee.klaar());
         QVERIFY2(nee.tekst(0).contains(QStringLiteral("staat al een set"))
                          && nee.tekst(0).contains(QStringLiteral("tumbelo1.txt")),
@@ -860,7 +902,7 @@ private Q_SLOTS:
 
         Dialogen ja;
         ja.dan(Dialogen::knop(QStringLiteral("Overschrijven")));
-        venster().findChild<QAction *>(QStringLiteral("actOpslaanAls"))->trigger();
+        klikMenu("actOpslaanAls");
         QVERIFY(ja.klaar());
         const QByteArray nieuw = lees(ander.filePath(QStringLiteral("Data/tumbelo1.txt")));
         QCOMPARE(regelsVan(nieuw), regelsVan(bron).mid(1));
