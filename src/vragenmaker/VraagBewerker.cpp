@@ -289,7 +289,7 @@ bool VraagBewerker::eventFilter(QObject *object, QEvent *e)
         return QWidget::eventFilter(object, e);
     if (e->type() == QEvent::KeyPress) {
         const auto *toets = static_cast<QKeyEvent *>(e);
-        const bool neem = toets->modifiers() == Qt::NoModifier
+        const bool neem = (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
                           && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter
                               || toets->key() == Qt::Key_Tab);
         // Taken, the offer is the answer and the cursor stays; without one, Tab moves on.
