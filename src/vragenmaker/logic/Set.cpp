@@ -48,11 +48,11 @@ Set Set::open(const QString &map)
     Set set;
     set.m_map = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
     for (int oefening = 1; oefening <= 2; ++oefening)
-        set.lees(oefening);
+        set.leesOpnieuw(oefening);
     return set;
 }
 
-void Set::lees(int oefening)
+void Set::leesOpnieuw(int oefening)
 {
     const int i = oefening - 1;
     // Found as the child's program finds it, "data/Tumbelo1.txt" too.
@@ -75,11 +75,6 @@ void Set::lees(int oefening)
     m_gelezen[i] = m_bestanden[i].isGelezen();
     if (m_gelezen[i])
         m_opSchijf[i] = gelezen.bytes;
-}
-
-void Set::leesOpnieuw(int oefening)
-{
-    lees(oefening);
 }
 
 bool Set::veranderdOpSchijf(int oefening) const

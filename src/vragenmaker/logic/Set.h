@@ -62,8 +62,6 @@ public:
     QString eigenMap() const; // Beeld/Eigen
 
 private:
-    void lees(int oefening);
-
     QString m_map;
     std::array<QString, 2> m_paden;
     std::array<Bestand, 2> m_bestanden;
