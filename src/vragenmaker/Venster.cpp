@@ -388,11 +388,24 @@ bool Venster::slaOpAls()
             lijst << QStringLiteral("  ") + QDir::toNativeSeparators(naam);
         if (bezet.size() > meeste)
             lijst << QStringLiteral("  en nog %1 andere").arg(bezet.size() - meeste);
+        const bool vragen
+                = bezet.constFirst().startsWith(QStringLiteral("Data/"), Qt::CaseInsensitive);
+        const bool afbeeldingen
+                = !bezet.constLast().startsWith(QStringLiteral("Data/"), Qt::CaseInsensitive);
         const int keuze = vraag(
                 this, QMessageBox::Warning, QStringLiteral("Set overschrijven?"),
-                QStringLiteral("In %1 staat al een set. Deze bestanden worden overschreven:\n%2"
-                               "\n\nDe vragenbestanden blijven daar bewaard als .bak.")
-                        .arg(ter, lijst.join(QLatin1Char('\n'))),
+                QStringLiteral("%1 Deze bestanden worden overschreven:\n%2\n\n%3")
+                        .arg(vragen ? QStringLiteral("In %1 staat al een set.").arg(ter)
+                                    : QStringLiteral("In %1 staan al andere afbeeldingen met "
+                                                     "dezelfde naam.")
+                                              .arg(ter),
+                             lijst.join(QLatin1Char('\n')),
+                             vragen && afbeeldingen
+                                     ? QStringLiteral("De vragenbestanden blijven daar bewaard "
+                                                      "als .bak; de afbeeldingen niet.")
+                             : vragen ? QStringLiteral("De vragenbestanden blijven daar bewaard "
+                                                       "als .bak.")
+                                      : QStringLiteral("Die afbeeldingen worden vervangen.")),
                 {QStringLiteral("Overschrijven"), QStringLiteral("Annuleren")});
         if (keuze != 0)
             return false;

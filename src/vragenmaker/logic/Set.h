@@ -44,8 +44,8 @@ public:
     // The picture files below the set's folder that its questions name, relative to the folder.
     // Pictures the application folder provides are not among them: they are found from any set.
     QStringList eigenAfbeeldingen() const;
-    // What saving the set into `doel` would write over: question files there, and pictures there
-    // that differ from the set's own under the same name. Relative to `doel`.
+    // What saving the set into `doel` would write over: question files there first, then
+    // pictures there that differ from the set's own under the same name. Relative to `doel`.
     QStringList bezetIn(const QString &doel) const;
     // Writes the set into the folder `doel`, with its own pictures, and goes on from there: the
     // set is the one in `doel` afterwards. A question file there that the set does not have is
