@@ -893,6 +893,21 @@ private Q_SLOTS:
                  qPrintable(programma.tekst(0)));
         QCOMPARE(QDir(m_programma.path()).entryList(), programmaVoor);
 
+        // A folder the teacher may not write in either: she reads why, and stays where she was.
+        QTemporaryDir dicht;
+        zetAlleenLezen(dicht.path(), true);
+        setFolderChooserForTests([&dicht] { return dicht.path(); });
+        Dialogen mislukt;
+        mislukt.dan(Dialogen::knop(QStringLiteral("OK")));
+        klikMenu("actOpslaanAls");
+        zetAlleenLezen(dicht.path(), false);
+        QVERIFY(mislukt.klaar());
+        QVERIFY2(mislukt.tekst(0).contains(QStringLiteral("niet opgeslagen in"))
+                         && mislukt.tekst(0).contains(QStringLiteral("geen toestemming")),
+                 qPrintable(mislukt.tekst(0)));
+        QCOMPARE(venster().set().map(), QDir(setPad()).absolutePath());
+        QVERIFY(venster().isWindowModified());
+
         // A folder with a set of its own is written over only when the teacher says so.
         QTemporaryDir ander;
         const QByteArray andereSet = bestand(regel1, 23).replace("|fruit2|", "|kers|");

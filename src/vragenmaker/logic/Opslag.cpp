@@ -22,6 +22,22 @@ QString ter(const QString &pad)
     return QDir::toNativeSeparators(pad);
 }
 
+// Why the folder `map` could not be made: what stands in the way is the nearest folder above it
+// that is there.
+QString geenMap(const QString &map)
+{
+    QFileInfo boven(map);
+    while (!boven.exists() && !boven.isRoot() && boven.absoluteFilePath() != boven.absolutePath())
+        boven = QFileInfo(boven.absolutePath());
+    QString waarom;
+    if (boven.exists() && !boven.isDir())
+        waarom = QStringLiteral(": %1 is geen map").arg(ter(boven.absoluteFilePath()));
+    else if (boven.exists() && !boven.isWritable())
+        waarom = QStringLiteral(": je hebt geen toestemming om in de map %1 te schrijven")
+                         .arg(ter(boven.absoluteFilePath()));
+    return QStringLiteral("de map %1 kan niet gemaakt worden%2.").arg(ter(map), waarom);
+}
+
 bool schrijfAtomair(const QString &pad, const QByteArray &inhoud, bool bewaarVorige, QString *fout)
 {
     const QFileInfo info(pad);
@@ -31,8 +47,7 @@ bool schrijfAtomair(const QString &pad, const QByteArray &inhoud, bool bewaarVor
         return false;
     };
     if (!QDir().mkpath(info.absolutePath()))
-        return mislukt(
-                QStringLiteral("de map %1 kan niet gemaakt worden.").arg(ter(info.absolutePath())));
+        return mislukt(geenMap(info.absolutePath()));
 
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly))
