@@ -3,9 +3,11 @@
 #include "toolkit/Controls.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/Text.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace App {
 
@@ -15,7 +17,7 @@ namespace {
 QString getoond(const QString &pad)
 {
     const QString relatief = QDir::current().relativeFilePath(pad);
-    return relatief.startsWith(QLatin1String("..")) ? pad : relatief;
+    return Toolkit::printable(relatief.startsWith(QLatin1String("..")) ? pad : relatief);
 }
 
 QString getoond(const QStringList &mappen)
@@ -23,7 +25,7 @@ QString getoond(const QStringList &mappen)
     QStringList namen;
     for (const QString &map : mappen)
         namen << QDir::toNativeSeparators(map);
-    return namen.join(QStringLiteral(", "));
+    return Toolkit::printable(namen.join(QStringLiteral(", ")));
 }
 
 // Which of the places looked in a folder is; a folder that is several is named as the first.
@@ -60,7 +62,15 @@ int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder)
         if (plaats.gevonden()) {
             uit << QStringLiteral("Oefening %1: %2, uit %3\n")
                             .arg(oefening)
-                            .arg(QDir::toNativeSeparators(plaats.bestand), soortMap(plaats.map));
+                            .arg(Toolkit::printable(QDir::toNativeSeparators(plaats.bestand)),
+                                 soortMap(plaats.map));
+            // A set with one of the two files: the other one is not the set's own.
+            if (!Mappen::vragenMap().isEmpty() && plaats.map != Mappen::vragenMap()) {
+                uit << QStringLiteral("  let op: de vragenset van --vragen heeft geen "
+                                      "Data/tumbelo%1.txt; oefening %1 neemt haar vragen uit %2\n")
+                                .arg(oefening)
+                                .arg(soortMap(plaats.map));
+            }
             uit << QStringLiteral("  afbeeldingen uit: %1\n")
                             .arg(getoond(Mappen::afbeeldingMappen(
                                     Mappen::vragenMapVan(plaats.bestand))));
@@ -82,6 +92,28 @@ int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder)
         uit << verslag.samenvatting() << '\n';
     uit.flush();
     return fout ? 1 : 0;
+}
+
+QString vragensetFout()
+{
+    const QString map = Mappen::vragenMap();
+    if (map.isEmpty())
+        return {};
+    const QString getoond = Toolkit::printable(QDir::toNativeSeparators(map));
+    const QString gezocht = QStringLiteral("gezocht naar %1 en %2")
+                                    .arg(Toolkit::printable(QDir::toNativeSeparators(
+                                                 map + QStringLiteral("/Data/tumbelo1.txt"))),
+                                         Toolkit::printable(QDir::toNativeSeparators(
+                                                 map + QStringLiteral("/Data/tumbelo2.txt"))));
+    const QFileInfo info(map);
+    if (!info.exists())
+        return QStringLiteral("de vragenset \"%1\" bestaat niet; %2").arg(getoond, gezocht);
+    if (!info.isDir())
+        return QStringLiteral("de vragenset \"%1\" is geen map; %2").arg(getoond, gezocht);
+    for (int oefening : {1, 2})
+        if (Mappen::zoekVragen(oefening).map == map)
+            return {};
+    return QStringLiteral("de vragenset \"%1\" heeft geen vragenbestand; %2").arg(getoond, gezocht);
 }
 
 } // namespace App

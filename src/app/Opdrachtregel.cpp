@@ -33,8 +33,8 @@ De afbeeldingen van een vragenbestand worden gezocht onder zijn eigen
 vragenset, daarna onder de map van het programma.
 
 Afsluitstatus: 0 als alles goed ging of --controleer geen fouten vond
-(opmerkingen mogen), 1 als --controleer een fout vond, 2 bij een verkeerde
-optie.
+(opmerkingen mogen), 1 als --controleer een fout vond of de vragenset van
+--vragen geen vragenbestand heeft, 2 bij een verkeerde optie.
 
 Meer over eigen vragen en hun afbeeldingen: man tumbelo.
 )";
@@ -136,18 +136,26 @@ std::optional<int> verwerk(const QStringList &argumenten, QTextStream &uit, QTex
         return 0;
     }
 
+    const bool controleer = opties.parser.isSet(opties.controleer);
     if (opties.parser.isSet(opties.vragen)) {
         Mappen::setVragenMap(opties.parser.value(opties.vragen));
+        // A check of a mistyped set would check the shipped files and pass: a teacher's script
+        // that checks before copying must fail instead.
+        if (const QString fout = controleer ? App::vragensetFout() : QString(); !fout.isEmpty()) {
+            fouten << QStringLiteral("tumbelo: %1\n").arg(fout);
+            fouten.flush();
+            return 1;
+        }
         // The child still gets questions, from the places further down; the adult who started it
-        // reads why they are not the set's. The check goes on likewise, and names its files.
-        if (!QFileInfo(Mappen::vragenMap()).isDir()) {
+        // reads why they are not the set's.
+        if (!controleer && !QFileInfo(Mappen::vragenMap()).isDir()) {
             fouten << QStringLiteral("tumbelo: de vragenset \"%1\" is geen map; de vragen komen "
                                      "van elders\n")
                               .arg(Mappen::vragenMap());
             fouten.flush();
         }
     }
-    if (opties.parser.isSet(opties.controleer))
+    if (controleer)
         return App::controleer(uit, App::keurAfbeelding);
     return std::nullopt;
 }

@@ -250,12 +250,11 @@ bool Venster::magSchrijven(const QList<int> &teSchrijven, bool opZijnPlaats)
             m_tabs->setCurrentWidget(m_panelen[oefening - 1]);
             m_panelen[oefening - 1]->kies(probleem->regel - 1);
             meld(this, QMessageBox::Warning, QStringLiteral("Niet opgeslagen"),
-                 QStringLiteral("Oefening %1 is niet opgeslagen: op regel %2 kan het juiste "
-                                "antwoord nooit gekozen worden.\n\n%3\n\nVerbeter of verwijder "
-                                "die vraag eerst.")
+                 QStringLiteral("Oefening %1 is niet opgeslagen: op regel %2 %3.\n\n%4\n\n"
+                                "Verbeter of verwijder die vraag eerst.")
                          .arg(oefening)
                          .arg(probleem->regel)
-                         .arg(probleem->tekst));
+                         .arg(waaromNietOpgeslagen(*probleem), probleem->tekst));
             return false;
         }
     }

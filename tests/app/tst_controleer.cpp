@@ -55,6 +55,15 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
     uit.write(inhoud);
 }
 
+// Three questions saved by Windows Notepad as "Unicode": UTF-16LE with a byte-order mark.
+QByteArray kladblok()
+{
+    QFile bestand(QStringLiteral(TUMBELO_SOURCE_DIR "/tests/exercises/kladblok-utf16.txt"));
+    if (!bestand.open(QIODevice::ReadOnly))
+        qFatal("cannot read the UTF-16 fixture");
+    return bestand.readAll();
+}
+
 } // namespace
 
 class TstControleer : public QObject
@@ -93,7 +102,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("oefening"); // the file the row changes
         QTest::addColumn<QByteArray>("inhoud"); // "-": the file is missing
-        QTest::addColumn<QString>("probleem"); // the one problem line; empty for none
+        // The problem lines, one per "\n"; empty for none. {werk}, {programma}: the folders.
+        QTest::addColumn<QString>("probleem");
         QTest::addColumn<QString>("samenvatting"); // of the changed file
         QTest::addColumn<int>("status");
 
@@ -166,9 +176,51 @@ private Q_SLOTS:
                 << "tumbelo2.txt: 23 vragen, 1 fout" << 1;
         QTest::addRow("afbeelding_buiten_de_map")
                 << 1 << bestand(1, {{14, "\\..\\p0.png|peer|peer|kiwi|pruim|appel"}})
-                << "Data/tumbelo1.txt:14: fout: de afbeelding \"\\..\\p0.png\" ligt buiten de map "
-                   "van het programma en wordt niet geopend."
+                << "Data/tumbelo1.txt:14: fout: de afbeelding \"\\..\\p0.png\" ligt buiten de "
+                   "vragenset en de map van het programma en wordt niet geopend."
                 << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        // A blank shows the child an empty button: each is told once.
+        QTest::addRow("1_antwoord_leeg")
+                << 1 << bestand(1, {{6, "\\Beeld\\Fruit\\p1.png|limoen|limoen|citroen||avocado"}})
+                << "Data/tumbelo1.txt:6: fout: antwoord 3 is leeg: het kind ziet een lege knop."
+                << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("1_drie_antwoorden_leeg")
+                << 1 << bestand(1, {{6, "\\Beeld\\Fruit\\p1.png|limoen|limoen|||"}})
+                << "Data/tumbelo1.txt:6: fout: antwoord 2 is leeg: het kind ziet een lege knop.\n"
+                   "Data/tumbelo1.txt:6: fout: antwoord 3 is leeg: het kind ziet een lege knop.\n"
+                   "Data/tumbelo1.txt:6: fout: antwoord 4 is leeg: het kind ziet een lege knop."
+                << "tumbelo1.txt: 23 vragen, 3 fouten" << 1;
+        QTest::addRow("2_naam_leeg")
+                << 2 << bestand(2, {{5, vier.mid(0, vier.size()) + "2"}})
+                << "Data/tumbelo2.txt:5: fout: de naam is leeg: het kind ziet geen woord bij de "
+                   "vier afbeeldingen."
+                << "tumbelo2.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("2_afbeelding_leeg")
+                << 2
+                << bestand(2, {{5, "appel|\\Beeld\\Fruit\\p0.png||\\Beeld\\Fruit\\p2.png|"
+                                   "\\Beeld\\Fruit\\p3.png|1"}})
+                << "Data/tumbelo2.txt:5: fout: afbeelding 2 ontbreekt op deze regel: het veld is "
+                   "leeg."
+                << "tumbelo2.txt: 23 vragen, 1 fout" << 1;
+        QTest::addRow("afbeelding_elders_op_de_schijf")
+                << 1
+                << bestand(1, {{9, "{programma}/Beeld/Fruit/p1.png|peer|peer|kiwi|pruim|appel"}})
+                << "Data/tumbelo1.txt:9: fout: de afbeelding \"{programma}/Beeld/Fruit/p1.png\" "
+                   "ontbreekt. Afbeeldingen worden alleen gezocht onder de vragenset en de map van "
+                   "het programma ({werk} en {programma}), niet elders op de schijf. Een "
+                   "afbeelding "
+                   "hoort in de map Beeld van de vragenset: zet ze bijvoorbeeld in Beeld/Eigen en "
+                   "schrijf \"\\Beeld\\Eigen\\p1.png\"."
+                << "tumbelo1.txt: 23 vragen, 1 fout" << 1;
+        // Saved by Windows Notepad as "Unicode": one error, no line of NUL bytes.
+        QTest::addRow("utf_16_van_kladblok")
+                << 1 << kladblok()
+                << "Data/tumbelo1.txt: fout: dit vragenbestand is opgeslagen als UTF-16 (in "
+                   "Kladblok heet dat \"Unicode\" of \"UTF-16 LE\") en kan zo niet gelezen "
+                   "worden. Sla het op als \"ANSI\" of UTF-8: kies in Kladblok \"Bestand\", "
+                   "\"Opslaan als\", zet onderaan \"Codering\" op \"ANSI\" of \"UTF-8\" en klik "
+                   "op \"Opslaan\"."
+                << "tumbelo1.txt: 0 vragen, 1 fout" << 1;
         QTest::addRow("vragenbestand_ontbreekt")
                 << 2 << QByteArray("-") << "Data/tumbelo2.txt: fout: dit vragenbestand ontbreekt."
                 << "tumbelo2.txt: 0 vragen, 1 fout" << 1;
@@ -209,6 +261,9 @@ private Q_SLOTS:
         const QString data = m_werk.filePath(QStringLiteral("Data/tumbelo%1.txt"));
         for (int n : {1, 2})
             schrijf(data.arg(n), bestand(n));
+        inhoud.replace("{programma}", QFile::encodeName(m_programma.path()));
+        probleem.replace(QStringLiteral("{programma}"), m_programma.path());
+        probleem.replace(QStringLiteral("{werk}"), m_werk.path());
         if (inhoud == "-")
             QVERIFY(QFile::remove(data.arg(oefening)));
         else
@@ -232,7 +287,7 @@ private Q_SLOTS:
         QCOMPARE(regels.mid(0, koppen.size()), koppen);
         QCOMPARE(koppen.filter(QRegularExpression(QStringLiteral("^Oefening 2: "))).size(), 1);
         const QStringList problemen = regels.filter(QRegularExpression(QStringLiteral("^Data/")));
-        QCOMPARE(problemen, probleem.isEmpty() ? QStringList() : QStringList {probleem});
+        QCOMPARE(problemen, probleem.isEmpty() ? QStringList() : probleem.split(QLatin1Char('\n')));
         const int ander = 3 - oefening;
         QCOMPARE(regels.mid(regels.size() - 2), oefening == 1
                                                         ? QStringList({samenvatting, in23(ander)})
@@ -302,20 +357,33 @@ private Q_SLOTS:
                 << "12"
                 << "vragen"
                 << kop(1, "vragen", uitVragen, false) + kop(2, "vragen", uitVragen, false) << 0;
+        // The file the set lacks is said to come from elsewhere, and from where.
+        const auto elders = [](int n, const QString &waar) {
+            return QStringLiteral("  let op: de vragenset van --vragen heeft geen "
+                                  "Data/tumbelo%1.txt; oefening %1 neemt haar vragen uit %2")
+                    .arg(n)
+                    .arg(waar);
+        };
+        QStringList alleenTwee = kop(1, "eigen", uitEigen, false);
+        alleenTwee.insert(1, elders(1, QStringLiteral("de eigen vragenset")));
         QTest::addRow("vragen_met_alleen_oefening_2")
                 << "2"
                 << ""
                 << "1"
                 << "12"
-                << "programma"
-                << kop(1, "eigen", uitEigen, false) + kop(2, "vragen", uitVragen, false) << 0;
+                << "programma" << alleenTwee + kop(2, "vragen", uitVragen, false) << 0;
         // The game would not find the picture: it lies in another set than the file's.
         QTest::addRow("afbeelding_in_een_andere_vragenset")
                 << "1"
                 << "2"
                 << ""
                 << ""
-                << "werk" << kop(1, "vragen", uitVragen, false) + kop(2, "werk", uitWerk, false)
+                << "werk"
+                << kop(1, "vragen", uitVragen, false)
+                           + QStringList {kop(2, "werk", uitWerk, false).first(),
+                                          elders(2, QStringLiteral("de map van waaruit tumbelo "
+                                                                   "start")),
+                                          kop(2, "werk", uitWerk, false).last()}
                 << 1;
         QTest::addRow("nergens")
                 << ""
@@ -403,9 +471,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("argumenten"); // "{set}": the set's folder
         // Where a copy of the shipped Data lies: "werk" (the folder started from), "set" (a
-        // folder of its own), "eigen" (the user's own set); empty for none.
+        // folder of its own), "eigen" (the user's own set); empty for none. After a ":" the
+        // files that are copied, "12" unless told: "set:2" only tumbelo2.txt, "set:" none.
         QTest::addColumn<QString>("vragen");
-        QTest::addColumn<QByteArray>("eersteVraag2"); // replaces line 1 of that tumbelo2.txt
+        // Replaces line 1 of that tumbelo2.txt; "kladblok": the whole file, by one saved as UTF-16.
+        QTest::addColumn<QByteArray>("eersteVraag2");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("kop"); // standard output holds this; "{map}": the row's folder
         QTest::addColumn<QString>("uitvoer"); // standard output ends so
@@ -444,12 +514,35 @@ private Q_SLOTS:
                 << "{map}/set/Data/tumbelo2.txt:1: fout: de afbeelding \"x\" ontbreekt."
                 << "tumbelo1.txt: 23 vragen, in orde\ntumbelo2.txt: 23 vragen, 3 fouten\n"
                 << geen;
+        // A mistyped set fails the check, saying what was looked for; nothing else is checked.
+        const QString gezocht = QStringLiteral("; gezocht naar {map}/set/Data/tumbelo1.txt en "
+                                               "{map}/set/Data/tumbelo2.txt\n");
         QTest::addRow("controleer_met_vragen_die_er_niet_zijn")
-                << QStringList {"--controleer", "--vragen", "{set}"} << "" << zelfde << 0
-                << "Oefening 2: " TUMBELO_RUN_DIR "/Data/tumbelo2.txt, uit de map van het "
-                   "programma\n"
-                << inOrde
-                << "tumbelo: de vragenset \"{map}/set\" is geen map; de vragen komen van elders\n";
+                << QStringList {"--controleer", "--vragen", "{set}"} << "" << zelfde << 1 << geen
+                << geen << "tumbelo: de vragenset \"{map}/set\" bestaat niet" + gezocht;
+        QTest::addRow("controleer_met_een_lege_vragenset")
+                << QStringList {"--controleer", "--vragen", "{set}"} << "set:" << zelfde << 1
+                << geen << geen
+                << "tumbelo: de vragenset \"{map}/set\" heeft geen vragenbestand" + gezocht;
+        QTest::addRow("controleer_met_een_bestand_als_vragenset")
+                << QStringList {"--controleer", "--vragen", "{set}"} << "werk" << zelfde << 1
+                << geen << geen << "tumbelo: de vragenset \"{map}/set\" is geen map" + gezocht;
+        QTest::addRow("controleer_met_alleen_oefening_2_in_de_set")
+                << QStringList {"--controleer", "--vragen", "{set}"} << "set:2" << zelfde << 0
+                << "Oefening 1: " TUMBELO_RUN_DIR "/Data/tumbelo1.txt, uit de map van het "
+                   "programma\n  let op: de vragenset van --vragen heeft geen Data/tumbelo1.txt; "
+                   "oefening 1 neemt haar vragen uit de map van het programma\n"
+                   "  afbeeldingen uit: " TUMBELO_RUN_DIR
+                   "\nOefening 2: {map}/set/Data/tumbelo2.txt, "
+                   "uit de vragenset van --vragen\n"
+                << inOrde << geen;
+        // Not a word from the toolkit about file names full of NUL bytes.
+        QTest::addRow("controleer_utf_16_van_kladblok")
+                << QStringList {"--controleer", "--vragen", "{set}"} << "set"
+                << QByteArray("kladblok") << 1
+                << "{map}/set/Data/tumbelo2.txt: fout: dit vragenbestand is opgeslagen als UTF-16"
+                << "tumbelo1.txt: 23 vragen, in orde\ntumbelo2.txt: 0 vragen, 1 fout\n"
+                << geen;
         QTest::addRow("controleer_de_eigen_vragenset")
                 << QStringList {"--controleer"} << "eigen" << zelfde << 0
                 << "Oefening 1: {map}/thuis/tumbelo/Data/tumbelo1.txt, uit de eigen vragenset\n"
@@ -491,12 +584,20 @@ private Q_SLOTS:
                 {QStringLiteral("eigen"), map.filePath(QStringLiteral("thuis/tumbelo"))}};
         QVERIFY(QDir().mkpath(plaatsen[QStringLiteral("werk")]));
         if (!vragen.isEmpty()) {
+            const QString welke = vragen.contains(QLatin1Char(':')) ? vragen.section(':', 1)
+                                                                    : QStringLiteral("12");
+            vragen = vragen.section(':', 0, 0);
             const QString data = plaatsen[vragen] + QStringLiteral("/Data/");
             QVERIFY(QDir().mkpath(data));
-            for (const char *naam : {"tumbelo1.txt", "tumbelo2.txt"})
+            for (const QChar n : welke) {
+                const QString naam = QStringLiteral("tumbelo%1.txt").arg(n);
                 QVERIFY(QFile::copy(QStringLiteral(TUMBELO_ASSETS_DIR "/Data/") + naam,
                                     data + naam));
-            if (!eersteVraag2.isEmpty()) {
+            }
+            if (eersteVraag2 == "kladblok") {
+                QFile::remove(data + QStringLiteral("tumbelo2.txt"));
+                schrijf(data + QStringLiteral("tumbelo2.txt"), kladblok());
+            } else if (!eersteVraag2.isEmpty()) {
                 const QString pad = data + QStringLiteral("tumbelo2.txt");
                 QFile twee(pad);
                 QVERIFY(twee.open(QIODevice::ReadOnly));
@@ -508,6 +609,8 @@ private Q_SLOTS:
             }
         }
         argumenten.replaceInStrings(QStringLiteral("{set}"), plaatsen[QStringLiteral("set")]);
+        if (QTest::currentDataTag() == QLatin1String("controleer_met_een_bestand_als_vragenset"))
+            schrijf(plaatsen[QStringLiteral("set")], "geen map");
         kop.replace(QStringLiteral("{map}"), map.path());
         fouten.replace(QStringLiteral("{map}"), map.path());
 
@@ -526,6 +629,8 @@ private Q_SLOTS:
         QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
         QVERIFY2(out.contains(kop), qPrintable(out));
         QVERIFY2(out.endsWith(uitvoer), qPrintable(out));
+        if (kop.isEmpty() && uitvoer.isEmpty())
+            QVERIFY2(out.isEmpty(), qPrintable(out));
         QCOMPARE(err, fouten);
         QCOMPARE(programma.exitCode(), status);
     }

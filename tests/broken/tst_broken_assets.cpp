@@ -460,7 +460,7 @@ void TstBrokenAssets::andereMappen_data()
             << ""
             << "" << true << "prog"
             << "gedeeld" << 2
-            << "gedeeld/Data/tumbelo2\\.txt.*ligt buiten de map van het programma";
+            << "gedeeld/Data/tumbelo2\\.txt.*ligt buiten de vragenset en de map van het programma";
 }
 
 void TstBrokenAssets::andereMappen()

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 using Algemeen::AntwoordToegelaten;
@@ -478,6 +480,24 @@ private Q_SLOTS:
                 << 2 << data2
                 << elkeRegel("a|" + pic + "|\\Beeld\\Fruit\\kapot.png|" + pic + "|" + pic + "|1")
                 << "kan niet gelezen worden." << true;
+        // A blank name would be an empty button: told as the other line faults are.
+        QTest::addRow("1_antwoord_leeg")
+                << 1 << data1 << elkeRegel(pic + "|limoen|limoen|citroen||avocado")
+                << "antwoord 3 is leeg: het kind ziet een lege knop." << true;
+        QTest::addRow("2_naam_leeg")
+                << 2 << data2 << elkeRegel("|" + pic + "|" + pic + "|" + pic + "|" + pic + "|1")
+                << "de naam is leeg" << true;
+        // Saved by Windows Notepad as "Unicode": the whole reason reaches the box, up to its
+        // last word.
+        QFile kladblok(QStringLiteral(TUMBELO_SOURCE_DIR "/tests/exercises/kladblok-utf16.txt"));
+        QVERIFY(kladblok.open(QIODevice::ReadOnly));
+        QTest::addRow("1_utf_16_van_kladblok")
+                << 1 << data1 << kladblok.readAll()
+                << "dit vragenbestand is opgeslagen als UTF-16 (in Kladblok heet dat \"Unicode\" "
+                   "of \"UTF-16 LE\") en kan zo niet gelezen worden. Sla het op als \"ANSI\" of "
+                   "UTF-8: kies in Kladblok \"Bestand\", \"Opslaan als\", zet onderaan "
+                   "\"Codering\" op \"ANSI\" of \"UTF-8\" en klik op \"Opslaan\"."
+                << false;
     }
 
     // A fault is told once, naming the file (and the line), and the screen is left cleanly. The
@@ -505,6 +525,11 @@ private Q_SLOTS:
         const QString tekst = m_meldingen.first();
         QVERIFY2(tekst.contains(m_map->pad(bestand)), qPrintable(tekst));
         QVERIFY2(tekst.contains(melding), qPrintable(tekst));
+        QVERIFY2(std::none_of(tekst.begin(), tekst.end(),
+                              [](QChar c) {
+                                  return c != u'\n' && c.category() == QChar::Other_Control;
+                              }),
+                 qPrintable(tekst));
         QCOMPARE(tekst.contains(QStringLiteral("op regel %1:").arg(regel)), regelGenoemd);
         QVERIFY(!AntwoordToegelaten);
 

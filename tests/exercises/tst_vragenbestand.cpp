@@ -1,17 +1,32 @@
 // The question files and the choice of the line, without a screen.
 #include "exercises/logic/Reeks.h"
 #include "exercises/logic/Vragenbestand.h"
+#include "exercises/logic/Vragencontrole.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Random.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Oefeningen;
+
+namespace {
+
+// Three questions saved by Windows Notepad as "Unicode": UTF-16LE with a byte-order mark.
+QByteArray kladblok()
+{
+    QFile bestand(QStringLiteral(TUMBELO_SOURCE_DIR "/tests/exercises/kladblok-utf16.txt"));
+    if (!bestand.open(QIODevice::ReadOnly))
+        qFatal("cannot read the UTF-16 fixture");
+    return bestand.readAll();
+}
+
+} // namespace
 
 class TestVragenbestand : public QObject
 {
@@ -42,6 +57,8 @@ private Q_SLOTS:
         // The reader asks only that a picture is there; whether it decodes shows on the screen.
         schrijf(QStringLiteral("Beeld/Fruit/p0.png"), "p0");
         schrijf(QStringLiteral("Beeld/Fruit/p1.png"), "p1");
+        schrijf(QStringLiteral("Beeld/Fruit/p2.png"), "p2");
+        schrijf(QStringLiteral("Beeld/Fruit/p3.png"), "p3");
         QFile buiten(m_buiten.filePath(QStringLiteral("p.png")));
         QVERIFY(buiten.open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(buiten.fileName(),
@@ -285,14 +302,18 @@ private Q_SLOTS:
                 << "de afbeelding \"\\Beeld\\Fruit\\p0.png \" ontbreekt. Let op: "
                    "\"\\Beeld\\Fruit\\p0.png \" eindigt op een spatie."
                 << true;
+        const QString buiten = QStringLiteral(
+                " ligt buiten de vragenset en de map van het programma en wordt niet geopend.");
         QTest::addRow("1_buiten_de_map") << 1 << elkeRegel("\\..\\p0.png|a|a|b|c|d") << 1
-                                         << "ligt buiten de map van het programma" << true;
-        QTest::addRow("1_schijfnaam") << 1 << elkeRegel("C:" + pic + "|a|a|b|c|d") << 1
-                                      << "ligt buiten de map van het programma" << true;
+                                         << "de afbeelding \"\\..\\p0.png\"" + buiten << true;
+        QTest::addRow("1_schijfnaam")
+                << 1 << elkeRegel("C:" + pic + "|a|a|b|c|d") << 1
+                << "de afbeelding \"C:\\Beeld\\Fruit\\p0.png\"" + buiten << true;
         QTest::addRow("1_netwerknaam") << 1 << elkeRegel("\\\\server\\p0.png|a|a|b|c|d") << 1
-                                       << "ligt buiten de map van het programma" << true;
-        QTest::addRow("2_link_naar_buiten") << 2 << regel2("\\Beeld\\Fruit\\buiten.png", "1") << 1
-                                            << "ligt buiten de map van het programma" << true;
+                                       << "de afbeelding \"\\\\server\\p0.png\"" + buiten << true;
+        QTest::addRow("2_link_naar_buiten")
+                << 2 << regel2("\\Beeld\\Fruit\\buiten.png", "1") << 1
+                << "de afbeelding \"\\Beeld\\Fruit\\buiten.png\"" + buiten << true;
         QTest::addRow("2_derde_afbeelding_ontbreekt")
                 << 2 << regel2("\\Beeld\\weg.png", "1") << 23
                 << "de afbeelding \"\\Beeld\\weg.png\" ontbreekt." << true;
@@ -317,6 +338,33 @@ private Q_SLOTS:
                 << 2 << regel2(pic, " 2") << 4
                 << "Er staat \" 2\". Let op: \" 2\" begint met een spatie." << true;
         QTest::addRow("2_nummer_leeg") << 2 << regel2(pic, "") << 4 << "Er staat \"\"." << true;
+        // A blank would show the child an empty button, or no picture.
+        QTest::addRow("1_antwoord_leeg")
+                << 1 << elkeRegel(pic + "|limoen|limoen|citroen||avocado") << 6
+                << "antwoord 3 is leeg: het kind ziet een lege knop." << true;
+        QTest::addRow("2_naam_leeg")
+                << 2 << elkeRegel("|" + pic + "|" + pic + "|" + pic + "|" + pic + "|1") << 6
+                << "de naam is leeg: het kind ziet geen woord bij de vier afbeeldingen." << true;
+        QTest::addRow("1_afbeelding_leeg") << 1 << elkeRegel("|a|a|b|c|d") << 2
+                                           << "de afbeelding ontbreekt op deze regel: het veld is "
+                                              "leeg."
+                                           << true;
+        QTest::addRow("2_afbeelding_leeg")
+                << 2 << regel2("", "1") << 2
+                << "afbeelding 3 ontbreekt op deze regel: het veld is leeg." << true;
+        // Windows Notepad's "Unicode": one error for the whole file, saying what to choose.
+        QTest::addRow("utf_16_van_kladblok")
+                << 1 << kladblok() << 1
+                << "dit vragenbestand is opgeslagen als UTF-16 (in Kladblok heet dat \"Unicode\" "
+                   "of \"UTF-16 LE\") en kan zo niet gelezen worden. Sla het op als \"ANSI\" of "
+                   "UTF-8: kies in Kladblok \"Bestand\", \"Opslaan als\", zet onderaan "
+                   "\"Codering\" op \"ANSI\" of \"UTF-8\" en klik op \"Opslaan\"."
+                << false;
+        QTest::addRow("utf_16_zonder_bom") << 1 << kladblok().mid(2) << 1
+                                           << "dit vragenbestand is opgeslagen als UTF-16" << false;
+        QTest::addRow("een_nul_byte")
+                << 1 << elkeRegel(pic + "|a|a|b|c|d").replace(30, 1, QByteArray(1, '\0')) << 1
+                << "dit vragenbestand is geen tekst: er staan bytes met de waarde 0 in" << false;
     }
 
     void leesFout()
@@ -335,6 +383,8 @@ private Q_SLOTS:
         else if (inhoud != "-")
             schrijf(QStringLiteral("Data/fout.txt"), inhoud);
 
+        // Nothing the file holds reaches the file system as a name: Qt says nothing.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         try {
             if (oefening == 1)
                 leesVraag1(pad, regel);
@@ -346,6 +396,93 @@ private Q_SLOTS:
             QVERIFY2(fout.problem().contains(melding), qPrintable(fout.problem()));
             QCOMPARE(fout.line(), regelGenoemd ? regel : 0);
         }
+    }
+
+    // Every problem of one line, each once, as the game, the checker and the question maker all
+    // get them; what the line holds is quoted with its control characters made visible.
+    void keurRegel_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QString>("regel"); // {buiten}: a picture that exists elsewhere on disk
+        QTest::addColumn<QStringList>("problemen"); // "fout: ..." or "opmerking: ..."
+
+        const QString pic = QStringLiteral("\\Beeld\\Fruit\\p0.png");
+        const QString vier = QStringLiteral("|\\Beeld\\Fruit\\p0.png|\\Beeld\\Fruit\\p1.png|"
+                                            "\\Beeld\\Fruit\\p2.png|\\Beeld\\Fruit\\p3.png|");
+        QTest::addRow("1_in_orde")
+                << 1 << pic + "|limoen|limoen|citroen|peer|avocado" << QStringList();
+        QTest::addRow("1_een_antwoord_leeg")
+                << 1 << pic + "|limoen|limoen|citroen||avocado"
+                << QStringList {"fout: antwoord 3 is leeg: het kind ziet een lege knop."};
+        QTest::addRow("1_drie_antwoorden_leeg")
+                << 1 << pic + "|limoen|limoen|||"
+                << QStringList {"fout: antwoord 2 is leeg: het kind ziet een lege knop.",
+                                "fout: antwoord 3 is leeg: het kind ziet een lege knop.",
+                                "fout: antwoord 4 is leeg: het kind ziet een lege knop."};
+        QTest::addRow("1_juiste_antwoord_leeg")
+                << 1 << pic + "||limoen|citroen|peer|avocado"
+                << QStringList {
+                           "fout: het juiste antwoord is leeg, dus elk antwoord telt als fout."};
+        QTest::addRow("1_drie_keer_hetzelfde")
+                << 1 << pic + "|peer|peer|kiwi|peer|peer"
+                << QStringList {"opmerking: het antwoord \"peer\" staat drie keer bij de vier; ze "
+                                "tellen alle als goed."};
+        QTest::addRow("1_twee_keer_twee")
+                << 1 << pic + "|peer|kiwi|peer|kiwi|peer"
+                << QStringList {"opmerking: het antwoord \"kiwi\" staat twee keer bij de vier.",
+                                "opmerking: het antwoord \"peer\" staat twee keer bij de vier; "
+                                "beide tellen als goed."};
+        QTest::addRow("1_afbeelding_leeg")
+                << 1 << QStringLiteral("|peer|peer|kiwi|appel|pruim")
+                << QStringList {"fout: de afbeelding ontbreekt op deze regel: het veld is leeg."};
+        QTest::addRow("2_naam_leeg") << 2 << vier + "1"
+                                     << QStringList {"fout: de naam is leeg: het kind ziet geen "
+                                                     "woord bij de vier afbeeldingen."};
+        QTest::addRow("2_twee_afbeeldingen_leeg")
+                << 2 << "appel||\\Beeld\\Fruit\\p1.png||\\Beeld\\Fruit\\p3.png|2"
+                << QStringList {"fout: afbeelding 1 ontbreekt op deze regel: het veld is leeg.",
+                                "fout: afbeelding 3 ontbreekt op deze regel: het veld is leeg."};
+        // Pictures are looked for below the set and the application folder, never by a path
+        // of their own, even when the file is there.
+        QTest::addRow("1_afbeelding_elders_op_de_schijf")
+                << 1 << QStringLiteral("{buiten}|peer|peer|kiwi|appel|pruim")
+                << QStringList {
+                           "fout: de afbeelding \"{buiten}\" ontbreekt. Afbeeldingen worden "
+                           "alleen gezocht onder de vragenset en de map van het programma "
+                           "({map}), niet elders op de schijf. Een afbeelding hoort in de map "
+                           "Beeld van de vragenset: zet ze bijvoorbeeld in Beeld/Eigen en schrijf "
+                           "\"\\Beeld\\Eigen\\p.png\"."};
+        QTest::addRow("1_stuurteken_in_een_antwoord")
+                << 1 << pic + "|pe\x1b[2Jer|peer|kiwi|appel|pruim"
+                << QStringList {QStringLiteral("fout: het juiste antwoord \"pe\u241b[2Jer\" staat "
+                                               "niet precies zo bij de vier antwoorden, dus elk "
+                                               "antwoord telt als fout.")};
+        QTest::addRow("1_stuurteken_in_de_afbeelding")
+                << 1 << "\\Beeld\\Fruit\\p0" + QString(QChar(0)) + ".png|peer|peer|kiwi|appel|pruim"
+                << QStringList {
+                           QStringLiteral("fout: de afbeelding \"\\Beeld\\Fruit\\p0\u2400.png\" "
+                                          "kan niet gezocht worden: er staat een stuurteken "
+                                          "in de naam.")};
+    }
+
+    void keurRegel()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QString, regel);
+        QFETCH(QStringList, problemen);
+
+        const QString buiten = m_buiten.filePath(QStringLiteral("p.png"));
+        regel.replace(QStringLiteral("{buiten}"), buiten);
+        problemen.replaceInStrings(QStringLiteral("{buiten}"), buiten);
+        problemen.replaceInStrings(QStringLiteral("{map}"), m_map.path());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QStringList gemeld;
+        for (const Probleem &p :
+             Oefeningen::keurRegel(oefening, QStringLiteral("x"), 1, regel, m_map.path())
+                     .problemen) {
+            gemeld << p.regelTekst(QStringLiteral("x")).mid(int(qstrlen("x:1: ")));
+        }
+        QCOMPARE(gemeld, problemen);
     }
 
     // A notice for the teacher never stops a series.

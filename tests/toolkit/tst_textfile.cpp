@@ -1,6 +1,7 @@
 // Text files from outside: lines, encoding, byte-order mark and line ends as read, and the way back
 // to the very same bytes that an editor of question files relies on.
 #include "toolkit/core/Error.h"
+#include "toolkit/core/Text.h"
 #include "toolkit/core/TextFile.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@ using namespace Toolkit;
 
 Q_DECLARE_METATYPE(Toolkit::Encoding)
 Q_DECLARE_METATYPE(Toolkit::LineEnd)
+Q_DECLARE_METATYPE(Toolkit::NotText)
 
 namespace {
 
@@ -39,6 +41,9 @@ private Q_SLOTS:
     void limits();
     void editedText();
     void readsAFileAsItsBytes();
+    void notText_data();
+    void notText();
+    void messagesShowNoControlCharacters();
 
 private:
     QTemporaryDir m_dir;
@@ -202,6 +207,57 @@ void TstTextFile::readsAFileAsItsBytes()
         QFAIL("no error");
     } catch (const Error &error) {
         QCOMPARE(error.problem(), QStringLiteral("dit lijstje ontbreekt."));
+    }
+}
+
+void TstTextFile::notText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<NotText>("notText");
+
+    QFile kladblok(QStringLiteral(TUMBELO_SOURCE_DIR "/tests/exercises/kladblok-utf16.txt"));
+    QVERIFY(kladblok.open(QIODevice::ReadOnly));
+    const QByteArray utf16 = kladblok.readAll();
+    QTest::addRow("windows_1252") << QByteArray("caf\xe9|a\r\n") << NotText::No;
+    QTest::addRow("utf_8 with bom") << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n") << NotText::No;
+    QTest::addRow("empty") << QByteArray() << NotText::No;
+    QTest::addRow("notepad's unicode: utf_16le with bom") << utf16 << NotText::Utf16;
+    QTest::addRow("utf_16be with bom") << QByteArray("\xfe\xff\0a\0b", 6) << NotText::Utf16;
+    QTest::addRow("utf_16le without bom") << utf16.mid(2) << NotText::Utf16;
+    QTest::addRow("one nul byte") << QByteArray("appel|peer\0|kiwi\r\n", 18) << NotText::NulBytes;
+}
+
+// Bytes that are no text are told as such; they still decode and write back as they were.
+void TstTextFile::notText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(NotText, notText);
+
+    const TextFile text = decodeText(bytes);
+    QCOMPARE(text.notText, notText);
+    QCOMPARE(text.notTextReason(QStringLiteral("dit lijstje")).isEmpty(), notText == NotText::No);
+    QCOMPARE(text.encode(), std::optional<QByteArray>(bytes));
+}
+
+// What a message quotes from a file or a path can neither stop a message box nor steer a
+// terminal: control characters show as their symbols.
+void TstTextFile::messagesShowNoControlCharacters()
+{
+    const QString vuil
+            = QStringLiteral("a") + QChar(0) + QStringLiteral("b\x1b[2J\x7f\u0085\u00e9\t");
+    const QString schoon = QStringLiteral("a\u2400b\u241b[2J\u2421\ufffd\u00e9\u2409");
+    QCOMPARE(printable(vuil), schoon);
+
+    const Error error(QStringLiteral("Data/") + vuil, QStringLiteral("het veld ") + vuil, 3);
+    QCOMPARE(error.file(), QStringLiteral("Data/") + schoon);
+    QCOMPARE(error.problem(), QStringLiteral("het veld ") + schoon);
+    for (const QString &tekst :
+         {error.message(), error.logLine(), QString::fromUtf8(error.what())}) {
+        QVERIFY2(std::none_of(tekst.begin(), tekst.end(),
+                              [](QChar c) {
+                                  return c != u'\n' && c.category() == QChar::Other_Control;
+                              }),
+                 qPrintable(tekst));
     }
 }
 

@@ -407,7 +407,8 @@ void TstToolkitCore::setPicture()
         QVERIFY2(expected.isEmpty(), qPrintable(error.logLine()));
         QCOMPARE(error.file(), bestand);
         QCOMPARE(error.line(), 4);
-        QVERIFY(error.message().contains(QStringLiteral("ligt buiten de map van het programma")));
+        QVERIFY(error.message().contains(
+                QStringLiteral("ligt buiten de vragenset en de map van het programma")));
     }
 }
 

@@ -662,6 +662,53 @@ private Q_SLOTS:
         QCOMPARE(leesTerug(Oefeningen::leesVraag1, 1, 1).oplossing, QStringLiteral("framboos"));
     }
 
+    // A question added with too few names in the set to propose starts with empty wrong answers:
+    // each gets its remark, and the file is not saved until they are filled in.
+    void legeAntwoorden()
+    {
+        const QByteArray een = "\\Beeld\\Fruit\\p0.png|kiwi|kiwi|kiwi|kiwi|kiwi\r\n";
+        maakSet(een, QByteArray());
+        QVERIFY(venster().open(setPad()));
+        setPictureChooserForTests(
+                [this] { return QStringList {foto(QStringLiteral("mango.png"), Qt::yellow)}; });
+        Dialogen toevoegen;
+        toevoegen.dan(Dialogen::naam(QStringLiteral("mango")));
+        klik(1, QStringLiteral("cmdToevoegen"));
+        QVERIFY(toevoegen.klaar());
+        QCOMPARE(aantal(1), 2);
+        const QString opmerkingen = in<QTableView>(1, QStringLiteral("lijst"))
+                                            ->model()
+                                            ->index(1, VragenModel::KolomOpmerkingen)
+                                            .data()
+                                            .toString();
+        QCOMPARE(opmerkingen.count(QStringLiteral(" is leeg: het kind ziet een lege knop.")), 2);
+
+        Dialogen geweigerd;
+        geweigerd.dan(Dialogen::knop(QStringLiteral("OK")));
+        klikActie("actOpslaan");
+        QVERIFY(geweigerd.klaar());
+        QCOMPARE(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))), een);
+        QVERIFY2(geweigerd.tekst(0).contains(QStringLiteral("op regel 2 is een veld leeg"))
+                         && geweigerd.tekst(0).contains(QStringLiteral("is leeg: het kind ziet")),
+                 qPrintable(geweigerd.tekst(0)));
+        QVERIFY(venster().isWindowModified());
+
+        // Typed in, the answers mend it.
+        QStringList namen {QStringLiteral("banaan"), QStringLiteral("druif")};
+        for (int k = 0; k < 4; ++k) {
+            auto *cbo = in<QComboBox>(1, QStringLiteral("cboAntwoord_%1").arg(k));
+            if (cbo->currentText().isEmpty())
+                typ(cbo->lineEdit(), namen.takeFirst());
+        }
+        QVERIFY(namen.isEmpty());
+        klikActie("actOpslaan");
+        QVERIFY(!venster().isWindowModified());
+        const Oefeningen::Vraag1 vraag = leesTerug(Oefeningen::leesVraag1, 1, 2);
+        QCOMPARE(vraag.oplossing, QStringLiteral("mango"));
+        for (const QString &antwoord : vraag.antwoorden)
+            QVERIFY(!antwoord.isEmpty());
+    }
+
     // A save that fails half-way leaves the old file whole and says so; the changes stay.
     void opslaanMislukt()
     {

@@ -45,6 +45,12 @@ QByteArray regels(int n, const QByteArray &naam, const QByteArray &einde,
     return uit;
 }
 
+// Three questions saved by Windows Notepad as "Unicode": UTF-16LE with a byte-order mark.
+QByteArray kladblok()
+{
+    return lees(QStringLiteral(TUMBELO_SOURCE_DIR "/tests/exercises/kladblok-utf16.txt"));
+}
+
 QByteArray meegeleverd(int oefening)
 {
     return lees(QStringLiteral(TUMBELO_ASSETS_DIR "/Data/tumbelo%1.txt").arg(oefening));
@@ -102,6 +108,9 @@ private Q_SLOTS:
                 << regels(10, "appel", "\r\n") + regels(13, "peer", "\n");
         QTest::addRow("zonder_laatste_regeleinde") << regels(23, "appel", "\r\n").chopped(2);
         QTest::addRow("lege_regels_aan_het_eind") << regels(23, "appel", "\r\n") + "\r\n\r\n";
+        QTest::addRow("lege_regels_en_spaties_na_de_vragen")
+                << regels(23, "appel", "\n") + "\r\n \n\t\r\n  ";
+        QTest::addRow("alleen_lege_regels") << QByteArray("\r\n\r\n");
         QTest::addRow("ongedefinieerde_1252_code") << regels(23, "a\x81z", "\r\n");
         QTest::addRow("utf8_pas_na_regel_23")
                 << regels(23, "appel", "\r\n") + regels(2, "cr\xC3\xA8me", "\r\n");
@@ -167,6 +176,10 @@ private Q_SLOTS:
         QByteArray midden = regels(23, "appel", "\r\n");
         const qsizetype begin = midden.indexOf("\r\n") + 2;
         const qsizetype eind = midden.indexOf("\r\n", begin);
+        const QByteArray staart = regels(23, "appel", "\r\n") + "\r\n\r\n";
+        QTest::addRow("lege_regels_aan_het_eind_blijven_achteraan")
+                << staart << -1 << peer << regels(23, "appel", "\r\n") + peer1252 + "\r\n\r\n\r\n"
+                << false;
         QTest::addRow("regel_in_het_midden")
                 << midden << 1 << peer << QByteArray(midden).replace(begin, eind - begin, peer1252)
                 << false;
@@ -245,6 +258,13 @@ private Q_SLOTS:
                 << regels(2, "appel", "\r\n") + "peer|kiwi\r\n\r\n" + regels(20, "appel", "\r\n")
                 << true << 24 << QStringLiteral("regel 3 heeft 2 velden, regel 4 heeft 1 veld");
         QTest::addRow("in_orde") << regels(23, "appel", "\r\n") << true << 23 << QString();
+        // What many editors leave after the last line, and the child's program never asks.
+        QTest::addRow("lege_regels_na_de_vragen") << regels(23, "appel", "\r\n") + "\r\n\r\n"
+                                                  << true << 23 << QString();
+        QTest::addRow("utf_16_van_kladblok")
+                << kladblok() << false << 0
+                << QStringLiteral("Dit bestand is opgeslagen als UTF-16 (in Kladblok heet dat "
+                                  "\"Unicode\" of \"UTF-16 LE\") en kan zo niet gelezen worden.");
     }
 
     void beschadigd()
@@ -531,6 +551,15 @@ private Q_SLOTS:
                 << 2 << QStringLiteral("kiwi|a|b|c|d|5") << true << QStringLiteral("1, 2, 3 of 4");
         QTest::addRow("oefening_2_spatie_na_nummer")
                 << 2 << QStringLiteral("kiwi|a|b|c|d|2 ") << true << QStringLiteral("\"2 \"");
+        // A blank the child would see: told per field, and not saved.
+        QTest::addRow("oefening_1_antwoord_leeg")
+                << 1 << QStringLiteral("a|kiwi|peer|kiwi||c") << true
+                << QStringLiteral("Antwoord 3 is leeg: het kind ziet een lege knop.");
+        QTest::addRow("oefening_2_naam_leeg")
+                << 2 << QStringLiteral("|a|b|c|d|4") << true << QStringLiteral("De naam is leeg");
+        QTest::addRow("oefening_2_afbeelding_leeg")
+                << 2 << QStringLiteral("kiwi|a||c|d|4") << true
+                << QStringLiteral("Afbeelding 2 ontbreekt op deze regel: het veld is leeg.");
     }
 
     void onkiesbaar()

@@ -3,6 +3,7 @@
 #include "Vragencontrole.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/Text.h"
 
 namespace Oefeningen {
 
@@ -35,14 +36,19 @@ Regelkeuring gekeurd(int oefening, const QString &pad, int regelNr)
 QString citaat(const QString &tekst)
 {
     constexpr int lengte = 80;
-    return tekst.size() <= lengte ? tekst : tekst.left(lengte) + QChar(0x2026);
+    return Toolkit::printable(tekst.size() <= lengte ? tekst : tekst.left(lengte) + QChar(0x2026));
 }
 
 Toolkit::TextFile leesBestand(const QString &pad)
 {
     Toolkit::TextLimits grenzen;
     grenzen.maxBytes = GrootsteBestand;
-    return Toolkit::readTextFile(pad, grenzen, QStringLiteral("dit vragenbestand"));
+    const QString naam = QStringLiteral("dit vragenbestand");
+    Toolkit::TextFile tekst = Toolkit::readTextFile(pad, grenzen, naam);
+    // Its lines would each be a fault, every message full of NUL bytes: one is told instead.
+    if (tekst.notText != Toolkit::NotText::No)
+        throw Toolkit::Error(pad, tekst.notTextReason(naam));
+    return tekst;
 }
 
 QStringList splitsVelden(const QString &regel)

@@ -20,7 +20,8 @@ constexpr qint64 GrootsteBestand = 1 << 20;
 
 // The question file at `pad`, read and decoded as every text file from outside is
 // (Toolkit::readTextFile): Windows-1252 or UTF-8, judged by the whole file. Throws Toolkit::Error
-// when the file is missing or cannot be read.
+// when the file is missing or cannot be read, and when it is no text (saved as UTF-16, or holding
+// NUL bytes).
 Toolkit::TextFile leesBestand(const QString &pad);
 
 // A line's fields: split at every "|", nothing trimmed, quoted or escaped.
@@ -55,7 +56,8 @@ struct Vraag2
 Vraag1 leesVraag1(const QString &pad, int regelNr);
 Vraag2 leesVraag2(const QString &pad, int regelNr);
 
-// A piece of a file quoted in a message, cut short when it is long.
+// A piece of a file quoted in a message, cut short when it is long, its control characters made
+// visible (Toolkit::printable).
 QString citaat(const QString &tekst);
 
 } // namespace Oefeningen

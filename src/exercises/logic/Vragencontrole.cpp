@@ -3,7 +3,9 @@
 #include "Vragenbestand.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/Text.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -41,6 +43,25 @@ QString spaties(const QString &veld)
     return QStringLiteral(" Let op: %1 %2.").arg(tussenAanhalingstekens(veld), waar);
 }
 
+// A picture named by a path of its own that the lookup does not take: pictures are looked for
+// below the set and the application folder only. Said when the file is there on this disk, where
+// the teacher put it.
+QString elders(const QString &naam, const QString &map)
+{
+    const QString pad = QString(naam).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!pad.startsWith(QLatin1Char('/')) || !QFileInfo(pad).isFile())
+        return {};
+    QStringList mappen;
+    for (const QString &m : Mappen::afbeeldingMappen(map))
+        mappen << QDir::toNativeSeparators(m);
+    return QStringLiteral(" Afbeeldingen worden alleen gezocht onder de vragenset en de map van "
+                          "het programma (%1), niet elders op de schijf. Een afbeelding hoort in "
+                          "de map Beeld van de vragenset: zet ze bijvoorbeeld in Beeld/Eigen en "
+                          "schrijf \"\\Beeld\\Eigen\\%2\".")
+            .arg(Toolkit::printable(mappen.join(QStringLiteral(" en "))),
+                 citaat(QFileInfo(pad).fileName()));
+}
+
 class Keuring
 {
 public:
@@ -48,15 +69,36 @@ public:
         : m_bestand(bestand), m_regelNr(regelNr), m_uit(uit)
     { }
 
-    void meld(int veld, Ernst ernst, const QString &tekst)
+    void meld(int veld, Ernst ernst, const QString &tekst, bool leeg = false)
     {
-        m_uit.problemen.append({m_bestand, m_regelNr, veld, ernst, tekst});
+        m_uit.problemen.append({m_bestand, m_regelNr, veld, ernst, tekst, leeg});
+    }
+
+    // An empty field shows the child a blank: one error for that field. True when it was empty.
+    bool leeg(int veld, const QString &tekst)
+    {
+        if (!m_uit.velden.at(veld).isEmpty())
+            return false;
+        meld(veld, Ernst::Fout, tekst, true);
+        return true;
     }
 
     // Looks the picture of field `veld` up as the screens do; tells what keeps it from showing.
-    void afbeelding(int veld, const QString &map, const Beeldkeurder &keurder)
+    // `welke` names it in a message: "de afbeelding", "afbeelding 2".
+    void afbeelding(int veld, const QString &welke, const QString &map, const Beeldkeurder &keurder)
     {
         const QString &naam = m_uit.velden.at(veld);
+        if (leeg(veld, QStringLiteral("%1 ontbreekt op deze regel: het veld is leeg.").arg(welke)))
+            return;
+        // Such a name is no file name; looking it up would only trouble the file system.
+        if (std::any_of(naam.begin(), naam.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; })) {
+            meld(veld, Ernst::Fout,
+                 QStringLiteral("de afbeelding %1 kan niet gezocht worden: er staat een "
+                                "stuurteken in de naam.")
+                         .arg(tussenAanhalingstekens(naam)));
+            return;
+        }
         QString gevonden;
         try {
             gevonden = Mappen::vraagAfbeelding(naam, map, m_bestand, m_regelNr);
@@ -67,7 +109,7 @@ public:
         if (!QFileInfo(gevonden).isFile()) {
             meld(veld, Ernst::Fout,
                  QStringLiteral("de afbeelding %1 ontbreekt.").arg(tussenAanhalingstekens(naam))
-                         + spaties(naam));
+                         + spaties(naam) + elders(naam, map));
             return;
         }
         switch (keurder ? keurder(gevonden) : Beeldkeuring::Afbeelding) {
@@ -94,7 +136,13 @@ public:
     {
         const QString &juist = m_uit.velden.at(1);
         const QStringList vier = m_uit.velden.mid(2, 4);
-        if (!vier.contains(juist)) {
+        for (int i = 0; i < 4; ++i)
+            leeg(2 + i,
+                 QStringLiteral("antwoord %1 is leeg: het kind ziet een lege knop.").arg(i + 1));
+        if (juist.isEmpty() && !vier.contains(juist)) {
+            meld(1, Ernst::Fout,
+                 QStringLiteral("het juiste antwoord is leeg, dus elk antwoord telt als fout."));
+        } else if (!vier.contains(juist)) {
             QString tekst = QStringLiteral("het juiste antwoord %1 staat niet precies zo bij de "
                                            "vier antwoorden, dus elk antwoord telt als fout.")
                                     .arg(tussenAanhalingstekens(juist));
@@ -110,14 +158,19 @@ public:
             }
             meld(1, Ernst::Fout, tekst);
         }
+        // Told once, at the answer's second place; empty answers are told each on its own.
+        static const char *const keer[] = {"", "", "twee", "drie", "vier"};
         for (int i = 0; i < 4; ++i) {
-            if (vier.indexOf(vier.at(i)) < i) {
-                meld(2 + i, Ernst::Opmerking,
-                     QStringLiteral("het antwoord %1 staat twee keer bij de vier%2")
-                             .arg(tussenAanhalingstekens(vier.at(i)),
-                                  vier.at(i) == juist ? QStringLiteral("; beide tellen als goed.")
-                                                      : QStringLiteral(".")));
-            }
+            const QString &antwoord = vier.at(i);
+            if (antwoord.isEmpty() || vier.indexOf(antwoord, vier.indexOf(antwoord) + 1) != i)
+                continue;
+            const qsizetype n = vier.count(antwoord);
+            meld(2 + i, Ernst::Opmerking,
+                 QStringLiteral("het antwoord %1 staat %2 keer bij de vier%3")
+                         .arg(tussenAanhalingstekens(antwoord), QLatin1String(keer[n]),
+                              antwoord != juist ? QStringLiteral(".")
+                              : n == 2          ? QStringLiteral("; beide tellen als goed.")
+                                                : QStringLiteral("; ze tellen alle als goed.")));
         }
     }
 
@@ -201,11 +254,13 @@ Regelkeuring keurRegel(int oefening, const QString &bestand, int regelNr, const 
         return uit;
     }
     if (oefening == 1) {
-        keuring.afbeelding(0, map, keurder);
+        keuring.afbeelding(0, QStringLiteral("de afbeelding"), map, keurder);
         keuring.juisteAntwoord();
     } else if (oefening == 2) {
+        keuring.leeg(0, QStringLiteral("de naam is leeg: het kind ziet geen woord bij de vier "
+                                       "afbeeldingen."));
         for (int veld = 1; veld <= 4; ++veld)
-            keuring.afbeelding(veld, map, keurder);
+            keuring.afbeelding(veld, QStringLiteral("afbeelding %1").arg(veld), map, keurder);
         keuring.nummer();
         keuring.dubbeleAfbeeldingen();
     }

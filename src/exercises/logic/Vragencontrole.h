@@ -25,6 +25,8 @@ struct Probleem
     int veld = -1; // 0 to 5, the field's index in the line; -1 for the line as a whole
     Ernst ernst = Ernst::Fout;
     QString tekst; // Dutch, one or two sentences, without file or line
+    // The field is empty where the child would see a name or a picture: told once per field.
+    bool leegVeld = false;
 
     // "bestand:regel: fout: tekst", or "bestand: fout: tekst" for the whole file; `bestand` may
     // be given shorter than the path the check was given.

@@ -1,13 +1,18 @@
 #include "Error.h"
 
+#include "Text.h"
+
 #include <cstdio>
 
 namespace Toolkit {
 
+// Every message about a file passes here: what it quotes from the file or its path is made
+// printable once, for the message box and the terminal alike.
 Error::Error(QString file, QString problem, int line)
-    : std::runtime_error((file + QStringLiteral(": ") + problem).toStdString()),
-      m_file(std::move(file)),
-      m_problem(std::move(problem)),
+    : std::runtime_error(
+            (printable(file) + QStringLiteral(": ") + printable(problem)).toStdString()),
+      m_file(printable(file)),
+      m_problem(printable(problem)),
       m_line(line)
 { }
 

@@ -212,8 +212,8 @@ QString vraagAfbeelding(const QString &veld, const QString &map, const QString &
     const bool climbs = relative.split(QLatin1Char('/')).contains(QStringLiteral(".."));
     const auto refuse = [&] {
         return Toolkit::Error(bestand,
-                              QStringLiteral("de afbeelding \"%1\" ligt buiten de map van het "
-                                             "programma en wordt niet geopend.")
+                              QStringLiteral("de afbeelding \"%1\" ligt buiten de vragenset en "
+                                             "de map van het programma en wordt niet geopend.")
                                       .arg(veld),
                               regel);
     };

@@ -55,4 +55,19 @@ bool readsAsUtf8(QByteArrayView bytes)
     return !utf8.hasError() && !text.isNull();
 }
 
+QString printable(QStringView text)
+{
+    QString safe = text.toString();
+    for (QChar &c : safe) {
+        const char16_t u = c.unicode();
+        if (u < 0x20)
+            c = QChar(char16_t(0x2400 + u));
+        else if (u == 0x7F)
+            c = QChar(char16_t(0x2421));
+        else if (u >= 0x80 && u < 0xA0)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return safe;
+}
+
 } // namespace Toolkit

@@ -23,4 +23,9 @@ std::optional<QByteArray> toWindows1252(QStringView text);
 // ASCII reads the same either way and counts as Windows-1252.
 bool readsAsUtf8(QByteArrayView bytes);
 
+// Text from a file or a path, made safe to put in a message: every control character (C0, DEL,
+// C1), which a terminal may act on and a message box may stop at, becomes a visible stand-in:
+// a C0 code or DEL its symbol (NUL becomes U+2400 "␀"), a C1 code U+FFFD.
+QString printable(QStringView text);
+
 } // namespace Toolkit

@@ -118,10 +118,29 @@ Raw split(QIODevice &device, const TextLimits &limits)
     return raw;
 }
 
+NotText judge(const Raw &raw)
+{
+    if (raw.lines.isEmpty())
+        return NotText::No;
+    const QByteArray &first = raw.lines.front();
+    if (first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF"))
+        return NotText::Utf16;
+    qsizetype nul = 0;
+    qsizetype all = 0;
+    for (const QByteArray &line : raw.lines) {
+        nul += line.count('\0');
+        all += line.size() + 1;
+    }
+    if (nul == 0)
+        return NotText::No;
+    return nul * 4 >= all ? NotText::Utf16 : NotText::NulBytes;
+}
+
 TextFile decode(Raw raw)
 {
     TextFile text;
     text.complete = raw.complete;
+    text.notText = judge(raw);
     text.lineEnds = std::move(raw.ends);
     // The whole text decides, so that one line's "é" makes every line read alike. A UTF-8
     // sequence never holds a line end, so the lines can be judged joined.
@@ -177,6 +196,27 @@ std::optional<QByteArray> TextFile::encode() const
         }
     }
     return bytes;
+}
+
+QString TextFile::notTextReason(const QString &noun) const
+{
+    switch (notText) {
+    case NotText::No:
+        break;
+    case NotText::Utf16:
+        return QStringLiteral("%1 is opgeslagen als UTF-16 (in Kladblok heet dat \"Unicode\" of "
+                              "\"UTF-16 LE\") en kan zo niet gelezen worden. Sla het op als "
+                              "\"ANSI\" of UTF-8: kies in Kladblok \"Bestand\", \"Opslaan "
+                              "als\", zet onderaan \"Codering\" op \"ANSI\" of \"UTF-8\" en "
+                              "klik op \"Opslaan\".")
+                .arg(noun);
+    case NotText::NulBytes:
+        return QStringLiteral("%1 is geen tekst: er staan bytes met de waarde 0 in, die in een "
+                              "tekstbestand niet voorkomen. Sla het op als tekst, als \"ANSI\" "
+                              "of UTF-8.")
+                .arg(noun);
+    }
+    return {};
 }
 
 LineEnd TextFile::usualLineEnd() const

@@ -26,6 +26,12 @@ enum class Encoding { Windows1252, Utf8 };
 // in a lone CR, which is not part of the line, as CR LF is not.
 enum class LineEnd { None, Lf, CrLf, Cr };
 
+// Bytes that are no text in either encoding, however they decode. Windows Notepad's "Unicode"
+// (UTF-16) starts with a byte-order mark of its own and has a NUL byte beside nearly every
+// letter; so a file that is a quarter NUL bytes is taken as UTF-16 too. A NUL byte anywhere else
+// is found in no text file either.
+enum class NotText { No, Utf16, NulBytes };
+
 struct TextFile
 {
     // The lines without their ends and without the byte-order mark. A file that ends in a line
@@ -38,6 +44,12 @@ struct TextFile
     // False when a limit of the reader left bytes unread or cut a line: such a text must not be
     // written back over its file.
     bool complete = true;
+    // Judged by the bytes that were read; with anything but No, `lines` is no use to anyone.
+    NotText notText = NotText::No;
+
+    // Why the file is no text, in Dutch, naming it as `noun` ("dit vragenbestand"), with what to
+    // do about it; empty when it is text.
+    QString notTextReason(const QString &noun) const;
 
     // The text as bytes, in this encoding, byte-order mark and line ends as recorded. An editor
     // changes `lines` and writes this; a line without its own entry in `lineEnds`, and a line

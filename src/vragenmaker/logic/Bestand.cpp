@@ -84,6 +84,15 @@ Bestand Bestand::uitBytes(QByteArrayView bytes)
                                     "een paar kilobyte. Het is niet geopend.");
         return b;
     }
+    // Judged by the child's program's own reader, so both take the same letters from the bytes
+    // and refuse the same files for the same reason.
+    const Toolkit::TextFile tekst = Toolkit::decodeText(bytes);
+    if (tekst.notText != Toolkit::NotText::No) {
+        b.m_gelezen = false;
+        b.m_schade = tekst.notTextReason(QStringLiteral("Dit bestand"))
+                     + QStringLiteral(" Het is niet geopend.");
+        return b;
+    }
     if (isBinair(bytes)) {
         b.m_gelezen = false;
         b.m_schade = QStringLiteral("Dit bestand is geen tekst: er staan tekens in die in een "
@@ -123,13 +132,19 @@ Bestand Bestand::uitBytes(QByteArrayView bytes)
         }
     }
 
-    // Judged by the child's program's own reader, so both take the same letters from the bytes.
-    b.m_codering = Toolkit::decodeText(bytes).encoding == Toolkit::Encoding::Utf8
-                           ? Codering::Utf8
-                           : Codering::Windows1252;
+    b.m_codering
+            = tekst.encoding == Toolkit::Encoding::Utf8 ? Codering::Utf8 : Codering::Windows1252;
     if (!stukken.isEmpty() && !stukken.constFirst().einde.isEmpty())
         b.m_regeleinde = stukken.constFirst().einde.toByteArray();
     b.m_slotEinde = stukken.isEmpty() || !stukken.constLast().einde.isEmpty();
+
+    // Blank lines after the last question are what many editors leave; the child's program never
+    // asks them. They are no rows, and are written back as they were, after the last row.
+    while (!stukken.isEmpty() && stukken.constLast().ruw.trimmed().isEmpty()) {
+        const Stuk &stuk = stukken.constLast();
+        b.m_staart.prepend(stuk.ruw.toByteArray() + stuk.einde.toByteArray());
+        stukken.removeLast();
+    }
 
     QStringList kort;
     for (const Stuk &stuk : std::as_const(stukken)) {
@@ -221,11 +236,11 @@ QByteArray Bestand::bytes() const
         const Regel &regel = m_regels.at(i);
         uit += regel.bewaard && zelfde ? regel.ruw : naar(codering, tekst(i));
         const bool laatste = i == m_regels.size() - 1;
-        if (!laatste || m_slotEinde)
+        if (!laatste || m_slotEinde || !m_staart.isEmpty())
             uit += regel.einde.isEmpty() || (regel.einde == "\r" && !laatste) ? m_regeleinde
                                                                               : regel.einde;
     }
-    return uit;
+    return uit + m_staart;
 }
 
 } // namespace Vragenmaker

@@ -65,6 +65,8 @@ private:
     bool m_bom = false;
     QByteArray m_regeleinde = "\r\n";
     bool m_slotEinde = true; // the last line ends with a line end
+    // The blank lines after the last question, as read with their ends; written after the rows.
+    QByteArray m_staart;
     bool m_gelezen = true;
     QString m_schade;
 };

@@ -32,7 +32,13 @@ QList<Probleem> controleer(int oefening, const QString &bestand, const QStringLi
 bool onkiesbaar(int oefening, const Probleem &probleem)
 {
     return probleem.ernst == Probleem::Ernst::Fout && probleem.regel > 0
-           && (probleem.veld == -1 || probleem.veld == antwoordVeld(oefening));
+           && (probleem.leegVeld || probleem.veld == -1 || probleem.veld == antwoordVeld(oefening));
+}
+
+QString waaromNietOpgeslagen(const Probleem &probleem)
+{
+    return probleem.leegVeld ? QStringLiteral("is een veld leeg")
+                             : QStringLiteral("kan het juiste antwoord nooit gekozen worden");
 }
 
 Opdracht uitproberen(const QString &set)

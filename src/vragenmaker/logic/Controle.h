@@ -20,9 +20,13 @@ using Probleem = Oefeningen::Probleem;
 QList<Probleem> controleer(int oefening, const QString &bestand, const QStringList &regels,
                            const QString &map, const Oefeningen::Beeldkeurder &keurder = {});
 
-// A problem that means the right answer of its question could never be picked: such a file is
-// not saved.
+// A problem that keeps its file from being saved: the right answer of its question could never be
+// picked, or a name or picture the child would see is empty (a question added with too few wrong
+// answers to propose starts so).
 bool onkiesbaar(int oefening, const Probleem &probleem);
+// Why such a problem keeps the file from being saved, to follow "op regel 5": "kan het juiste
+// antwoord nooit gekozen worden", or "is een veld leeg".
+QString waaromNietOpgeslagen(const Probleem &probleem);
 
 // How many questions an exercise needs before a series can be played on it.
 constexpr int NodigeVragen = 23;
