@@ -420,9 +420,10 @@ QString Synth::findSoundFont()
     const QString fallback = firstThatExists(system);
     Toolkit::logError(Toolkit::Error(
             Instellingen::bestand(),
-            QStringLiteral("soundfont: \"%1\" %2; de muziek speelt met %3")
+            QStringLiteral("soundfont: \"%1\" %2; %3")
                     .arg(chosen, problem,
-                         fallback.isEmpty() ? QStringLiteral("geen SoundFont") : fallback)));
+                         fallback.isEmpty() ? QStringLiteral("de muziek blijft stil")
+                                            : QStringLiteral("de muziek speelt met ") + fallback)));
     return fallback;
 }
 
