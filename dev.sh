@@ -19,6 +19,10 @@ run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont espeak-ng)
 test_packages=(xvfb xauth x11-utils xdotool imagemagick openbox dbus at-spi2-core python3-pyatspi
     python3-xlib clang libclang-rt-14-dev llvm clang-format appstream desktop-file-utils dpkg-dev
     file man-db lintian)
+# Debian's larger General MIDI SoundFont, which many desktops have and then make the system's
+# default: the tests run where both are installed, so that a test that renders music cannot come
+# to depend on which one is the default, and the SoundFont tests check the program's choice.
+test_packages+=(fluid-soundfont-gm)
 # The asset generators under tools/.
 asset_packages=(librsvg2-bin imagemagick pngquant nodejs npm fonts-liberation python3 abcmidi sox
     fluidsynth timgm6mb-soundfont)

@@ -2,6 +2,7 @@
 
 #include "toolkit/core/Error.h"
 #include "toolkit/core/ForTests.h"
+#include "toolkit/core/Instellingen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -274,6 +275,34 @@ std::optional<TunePrograms> programsOfTunes()
     return all;
 }
 
+// The first of `paths` that exists; empty when none does.
+QString firstThatExists(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (QFileInfo(path).isFile()) // follows the alternatives link; a dangling one is skipped
+            return path;
+    }
+    return {};
+}
+
+// What keeps the file at `path` from being played with, in words; empty when it is a SoundFont
+// that can be read. Only its first bytes are read: the synthesiser reads the rest.
+QString soundFontProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isRelative()) // the program may be started from any folder
+        return QStringLiteral("is geen volledig pad");
+    if (!info.exists())
+        return QStringLiteral("bestaat niet");
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("kan niet gelezen worden");
+    const QByteArray header = file.read(12);
+    if (!header.startsWith("RIFF") || header.mid(8) != "sfbk")
+        return QStringLiteral("is geen SoundFont");
+    return {};
+}
+
 void installLog()
 {
     static std::once_flag once;
@@ -369,16 +398,33 @@ void Synth::loadWholeSoundFont()
 
 QString Synth::findSoundFont()
 {
+    if (testSoundFonts()) // a test names its own; no setting comes between
+        return firstThatExists(*testSoundFonts());
+
+    // TimGM6mb first, even where another SoundFont is the system's default: the package depends
+    // on it and every tune was checked with it. Debian's larger FluidR3, which many desktops have
+    // and then make the default, plays the same tunes with more reverb and holds some 25 MiB more
+    // of samples. The default only without TimGM6mb; a parent who wants the richer sound names a
+    // SoundFont in the settings.
     static const QStringList system {
-            QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
     };
-    for (const QString &path : testSoundFonts() ? *testSoundFonts() : system) {
-        if (QFileInfo(path).isFile()) // follows the alternatives link; a dangling one is skipped
-            return path;
-    }
-    return {};
+    const QString chosen = Instellingen::soundFont();
+    if (chosen.isEmpty())
+        return firstThatExists(system);
+    const QString problem = soundFontProblem(chosen);
+    if (problem.isEmpty())
+        return chosen;
+    const QString fallback = firstThatExists(system);
+    Toolkit::logError(Toolkit::Error(
+            Instellingen::bestand(),
+            QStringLiteral("soundfont: \"%1\" %2; %3")
+                    .arg(chosen, problem,
+                         fallback.isEmpty() ? QStringLiteral("de muziek blijft stil")
+                                            : QStringLiteral("de muziek speelt met ") + fallback)));
+    return fallback;
 }
 
 void Synth::setSoundFontsForTests(std::optional<QStringList> candidates)

@@ -31,10 +31,14 @@ public:
     Synth(const Synth &) = delete;
     Synth &operator=(const Synth &) = delete;
 
-    // The first General MIDI SoundFont of the system that exists; empty when there is none.
+    // The SoundFont the music plays with: the one the settings name (Instellingen::soundFont),
+    // else TimGM6mb, else the system's default General MIDI SoundFont; empty when there is none.
+    // A setting that names no SoundFont that can be read is told on standard error, once per call,
+    // and passed over.
     static QString findSoundFont();
-    // Tests make findSoundFont look through their own paths instead (an empty list: the system
-    // has none); nullopt gives the system's back. Takes effect when the next stream opens.
+    // Tests make findSoundFont take the first of their own paths that exists instead, without
+    // reading the settings (an empty list: the system has none); nullopt gives the program's
+    // choice back. Takes effect when the next stream opens.
     static void setSoundFontsForTests(std::optional<QStringList> candidates);
     // The tune files the program may play. A synthesiser made after this keeps only the
     // SoundFont's instruments those tunes select; a tune that turns out to need more makes it load

@@ -36,8 +36,8 @@ private:
 
 void TstAudioStream::initTestCase()
 {
-    if (Media::Synth::findSoundFont().isEmpty())
-        QSKIP("no General MIDI SoundFont installed");
+    SKIP_WITHOUT_SOUNDFONT(Fixtures::TimGM6mb);
+    Media::Synth::setSoundFontsForTests(QStringList {Fixtures::TimGM6mb.file()});
     QVERIFY(m_dir.isValid());
     m_output = m_dir.path() + QStringLiteral("/stroom.raw");
     Fixtures::recordTo(m_output);

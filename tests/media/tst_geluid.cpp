@@ -18,51 +18,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// Standard error written to a file while it lives; what was written is handed back and shown.
-class StandardError
-{
-public:
-    StandardError() : m_file(QDir::temp().filePath(QStringLiteral("tst_geluid_stderr.txt")))
-    {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        const int fd
-                = ::open(QFile::encodeName(m_file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (m_saved < 0 || fd < 0)
-            qFatal("cannot hold standard error");
-        dup2(fd, STDERR_FILENO);
-        ::close(fd);
-    }
-    ~StandardError() { release(); }
-
-    QStringList release()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            dup2(m_saved, STDERR_FILENO);
-            ::close(m_saved);
-            m_saved = -1;
-            QFile file(m_file);
-            if (file.open(QIODevice::ReadOnly))
-                m_text = file.readAll();
-            file.remove();
-            std::fwrite(m_text.constData(), 1, size_t(m_text.size()), stderr);
-        }
-        return QString::fromUtf8(m_text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    QString m_file;
-    int m_saved = -1;
-    QByteArray m_text;
-};
 
 // The largest block SDL is asked for while it is installed: what a header can make it allocate.
 class LargestAllocation
@@ -229,7 +187,7 @@ void TstGeluid::leesGeluidRefuses()
         QDir().rmdir(path);
     });
 
-    StandardError err;
+    Fixtures::StandardError err;
     const QByteArray image = Geluid::LeesGeluid(QStringLiteral("fout.wav"));
     const QStringList lines = err.release();
     QCOMPARE(image, QByteArray());
@@ -326,7 +284,7 @@ void TstGeluid::cutAtTheLongestSaysSoOnce()
     const QByteArray otherLong = Fixtures::wav(std::vector<qint16>(11 * 8000, 200), 1, 8000);
     const QByteArray shortSound = Fixtures::wav(std::vector<qint16>(9 * 8000), 1, 8000);
 
-    StandardError err;
+    Fixtures::StandardError err;
     Geluid::klankVan(shortSound);
     Geluid::klankVan(longSound);
     Geluid::klankVan(longSound); // the next answer plays it again

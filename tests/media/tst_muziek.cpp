@@ -101,6 +101,7 @@ private Q_SLOTS:
     void requests_data();
     void requests();
     void unloadHalts();
+    void haltSilencesAndANewTuneBeginsClean_data();
     void haltSilencesAndANewTuneBeginsClean();
     void brokenTunes_data();
     void brokenTunes();
@@ -304,12 +305,22 @@ void TstMuziek::unloadHalts()
     QCOMPARE(m_synth->playState(), int(Media::MediaPlayer::Stopped));
 }
 
+void TstMuziek::haltSilencesAndANewTuneBeginsClean_data()
+{
+    QTest::addColumn<Fixtures::SoundFont>("soundFont");
+    // How long the reverb rings on after a note is cut: the SoundFont decides how much of each
+    // instrument goes to it.
+    QTest::addColumn<int>("tailMs");
+    QTest::addRow("TimGM6mb") << Fixtures::TimGM6mb << 300;
+    QTest::addRow("FluidR3") << Fixtures::FluidR3 << 500;
+}
+
 void TstMuziek::haltSilencesAndANewTuneBeginsClean()
 {
-    const QString soundFont = Media::Synth::findSoundFont();
-    if (soundFont.isEmpty())
-        QSKIP("no General MIDI SoundFont installed");
-    Media::Synth synth(Rate, soundFont);
+    QFETCH(Fixtures::SoundFont, soundFont);
+    QFETCH(int, tailMs);
+    SKIP_WITHOUT_SOUNDFONT(soundFont);
+    Media::Synth synth(Rate, soundFont.file());
     QVERIFY(synth.hasSoundFont());
     const QString dir = m_dir.path() + QStringLiteral("/Geluid/");
     QFile organ(dir + QStringLiteral("orgel.mid"));
@@ -337,7 +348,7 @@ void TstMuziek::haltSilencesAndANewTuneBeginsClean()
     // A new tune cuts what still sounds: silence until its own first note.
     synth.setFileName(late.fileName());
     synth.play();
-    render(synth, 300); // the reverb's tail of the cut note
+    render(synth, tailMs); // the reverb's tail of the cut note
     QVERIFY(render(synth, 500) < playing / 100);
 }
 
@@ -398,9 +409,9 @@ void TstMuziek::aPipeNamedLikeATuneIsNotWaitedFor_data()
 void TstMuziek::aPipeNamedLikeATuneIsNotWaitedFor()
 {
     QFETCH(bool, atStart);
-    const QString soundFont = Media::Synth::findSoundFont();
-    if (atStart && soundFont.isEmpty())
-        QSKIP("no General MIDI SoundFont installed");
+    const QString soundFont = Fixtures::TimGM6mb.file();
+    if (atStart)
+        SKIP_WITHOUT_SOUNDFONT(Fixtures::TimGM6mb);
     const QString pipe = m_dir.path() + QStringLiteral("/Geluid/pijp.mid");
     QFile::remove(pipe);
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

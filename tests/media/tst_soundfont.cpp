@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 using Media::TunePrograms;
 
@@ -188,16 +189,20 @@ private Q_SLOTS:
     void aTuneBeyondTheCutGetsTheWholeSoundFont();
     void everyTuneFitsThePolyphony_data();
     void everyTuneFitsThePolyphony();
+    void theProgramsSoundFont_data();
+    void theProgramsSoundFont();
 
 private:
     QTemporaryDir m_dir;
-    QString m_soundFont;
+    QTemporaryDir m_config; // the user's configuration folder
+    int m_configWrites = 0;
 };
 
 void TstSoundFont::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_soundFont = Media::Synth::findSoundFont();
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
 }
 
 void TstSoundFont::cleanup()
@@ -308,20 +313,26 @@ void TstSoundFont::cutsPresetData()
         QCOMPARE(PresetData::read(cut), kept);
 }
 
+// A parent may choose either of Debian's SoundFonts, and each is cut down in the same way.
 void TstSoundFont::cutSoundFontSoundsTheSame_data()
 {
     QTest::addColumn<QString>("tune");
+    QTest::addColumn<Fixtures::SoundFont>("soundFont");
     const QDir tunes(QStringLiteral(TUMBELO_ASSETS_DIR "/Geluid"));
-    for (const QString &name : tunes.entryList({QStringLiteral("*.mid")}))
-        QTest::addRow("%s", qPrintable(name)) << tunes.filePath(name);
-    QTest::addRow("drums and two instruments") << QStringLiteral("fixture");
+    for (const Fixtures::SoundFont &soundFont : Fixtures::Debian) {
+        for (const QString &name : tunes.entryList({QStringLiteral("*.mid")}))
+            QTest::addRow("%s %s", qPrintable(name), soundFont.name)
+                    << tunes.filePath(name) << soundFont;
+        QTest::addRow("drums and two instruments %s", soundFont.name)
+                << QStringLiteral("fixture") << soundFont;
+    }
 }
 
 void TstSoundFont::cutSoundFontSoundsTheSame()
 {
     QFETCH(QString, tune);
-    if (m_soundFont.isEmpty())
-        QSKIP("no General MIDI SoundFont installed");
+    QFETCH(Fixtures::SoundFont, soundFont);
+    SKIP_WITHOUT_SOUNDFONT(soundFont);
     if (tune == QLatin1String("fixture")) {
         tune = m_dir.filePath(QStringLiteral("trommels.mid"));
         QFile file(tune);
@@ -334,9 +345,9 @@ void TstSoundFont::cutSoundFontSoundsTheSame()
     }
 
     Media::Synth::setTunes({tune});
-    Media::Synth cut(Rate, m_soundFont);
+    Media::Synth cut(Rate, soundFont.file());
     Media::Synth::setTunes({});
-    Media::Synth whole(Rate, m_soundFont);
+    Media::Synth whole(Rate, soundFont.file());
     QVERIFY(cut.hasCutSoundFont());
     QVERIFY(!whole.hasCutSoundFont());
 
@@ -354,20 +365,25 @@ void TstSoundFont::aTuneBeyondTheCutGetsTheWholeSoundFont_data()
 {
     QTest::addColumn<QByteArray>("later");
     QTest::addColumn<bool>("cutStays");
+    QTest::addColumn<Fixtures::SoundFont>("soundFont");
 
-    QTest::addRow("another instrument") << Fixtures::heldNote(1500, 40) << false;
-    QTest::addRow("system exclusive") << track(QByteArray::fromHex("00f0057e7f0901f700c01300903c64"
-                                                                   "8b20803c00"))
-                                      << false;
-    QTest::addRow("an instrument of the cut") << Fixtures::heldNote(1500, 19, 67) << true;
+    for (const Fixtures::SoundFont &soundFont : Fixtures::Debian) {
+        QTest::addRow("another instrument %s", soundFont.name)
+                << Fixtures::heldNote(1500, 40) << false << soundFont;
+        QTest::addRow("system exclusive %s", soundFont.name)
+                << track(QByteArray::fromHex("00f0057e7f0901f700c01300903c648b20803c00")) << false
+                << soundFont;
+        QTest::addRow("an instrument of the cut %s", soundFont.name)
+                << Fixtures::heldNote(1500, 19, 67) << true << soundFont;
+    }
 }
 
 void TstSoundFont::aTuneBeyondTheCutGetsTheWholeSoundFont()
 {
     QFETCH(QByteArray, later);
     QFETCH(bool, cutStays);
-    if (m_soundFont.isEmpty())
-        QSKIP("no General MIDI SoundFont installed");
+    QFETCH(Fixtures::SoundFont, soundFont);
+    SKIP_WITHOUT_SOUNDFONT(soundFont);
     const QString first = m_dir.filePath(QStringLiteral("eerste.mid"));
     const QString second = m_dir.filePath(QStringLiteral("later.mid"));
     for (const auto &[path, bytes] :
@@ -378,10 +394,10 @@ void TstSoundFont::aTuneBeyondTheCutGetsTheWholeSoundFont()
     }
 
     Media::Synth::setTunes({first});
-    Media::Synth cut(Rate, m_soundFont);
+    Media::Synth cut(Rate, soundFont.file());
     QVERIFY(cut.hasCutSoundFont());
     Media::Synth::setTunes({});
-    Media::Synth whole(Rate, m_soundFont);
+    Media::Synth whole(Rate, soundFont.file());
 
     // The tune file was replaced after the start: it still sounds as with the whole SoundFont.
     const std::vector<float> heard = play(cut, second, 2000);
@@ -392,19 +408,23 @@ void TstSoundFont::aTuneBeyondTheCutGetsTheWholeSoundFont()
 void TstSoundFont::everyTuneFitsThePolyphony_data()
 {
     QTest::addColumn<QString>("tune");
+    QTest::addColumn<Fixtures::SoundFont>("soundFont");
     const QDir tunes(QStringLiteral(TUMBELO_ASSETS_DIR "/Geluid"));
-    for (const QString &name : tunes.entryList({QStringLiteral("*.mid")}))
-        QTest::addRow("%s", qPrintable(name)) << tunes.filePath(name);
+    for (const Fixtures::SoundFont &soundFont : Fixtures::Debian) {
+        for (const QString &name : tunes.entryList({QStringLiteral("*.mid")}))
+            QTest::addRow("%s %s", qPrintable(name), soundFont.name)
+                    << tunes.filePath(name) << soundFont;
+    }
 }
 
 // A tune that needs more voices than the synthesiser has loses notes; each shipped tune, played
-// to its end, must leave some voices free.
+// to its end with either SoundFont, must leave some voices free.
 void TstSoundFont::everyTuneFitsThePolyphony()
 {
     QFETCH(QString, tune);
-    if (m_soundFont.isEmpty())
-        QSKIP("no General MIDI SoundFont installed");
-    Media::Synth synth(Rate, m_soundFont);
+    QFETCH(Fixtures::SoundFont, soundFont);
+    SKIP_WITHOUT_SOUNDFONT(soundFont);
+    Media::Synth synth(Rate, soundFont.file());
     synth.setFileName(tune);
     synth.play();
     std::vector<float> block(2 * 64); // the synthesiser's own block: no peak falls between two
@@ -416,6 +436,95 @@ void TstSoundFont::everyTuneFitsThePolyphony()
     }
     QVERIFY2(most > 0, "the tune is played");
     QVERIFY2(most < synth.polyphony(), qPrintable(QStringLiteral("%1 voices at once").arg(most)));
+}
+
+void TstSoundFont::theProgramsSoundFont_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // the user's tumbelo.conf; null: none
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("told"); // the line on standard error; empty: none
+    // In the rows, DIR stands for a folder that holds a SoundFont eigen.sf2, a copy of it named
+    // mijn,eigen.sf2, a text tekst.sf2, a folder map.sf2 and a pipe pijp.sf2; CONF for the
+    // settings file.
+    const QString timGM6mb = Fixtures::TimGM6mb.file();
+    const QString told
+            = QStringLiteral("tumbelo: CONF: soundfont: \"%1\" %2; de muziek speelt met ")
+              + timGM6mb;
+
+    // Where the system's default is FluidR3, as on many desktops.
+    QTest::addRow("no settings") << QByteArray() << timGM6mb << QString();
+    QTest::addRow("settings without it")
+            << QByteArray("[algemeen]\nandere=1\n") << timGM6mb << QString();
+    QTest::addRow("an empty setting")
+            << QByteArray("[algemeen]\nsoundfont=\n") << timGM6mb << QString();
+    QTest::addRow("named") << QByteArray("[algemeen]\nsoundfont=DIR/eigen.sf2\n")
+                           << QStringLiteral("DIR/eigen.sf2") << QString();
+    QTest::addRow("named, a comma in its name")
+            << QByteArray("[algemeen]\nsoundfont=DIR/mijn,eigen.sf2\n")
+            << QStringLiteral("DIR/mijn,eigen.sf2") << QString();
+    QTest::addRow("another group")
+            << QByteArray("[muziek]\nsoundfont=DIR/eigen.sf2\n") << timGM6mb << QString();
+    QTest::addRow("missing") << QByteArray("[algemeen]\nsoundfont=DIR/weg.sf2\n") << timGM6mb
+                             << told.arg(QStringLiteral("DIR/weg.sf2"),
+                                         QStringLiteral("bestaat niet"));
+    QTest::addRow("a folder") << QByteArray("[algemeen]\nsoundfont=DIR/map.sf2\n") << timGM6mb
+                              << told.arg(QStringLiteral("DIR/map.sf2"),
+                                          QStringLiteral("kan niet gelezen worden"));
+    QTest::addRow("a pipe") << QByteArray("[algemeen]\nsoundfont=DIR/pijp.sf2\n") << timGM6mb
+                            << told.arg(QStringLiteral("DIR/pijp.sf2"),
+                                        QStringLiteral("kan niet gelezen worden"));
+    QTest::addRow("not a SoundFont")
+            << QByteArray("[algemeen]\nsoundfont=DIR/tekst.sf2\n") << timGM6mb
+            << told.arg(QStringLiteral("DIR/tekst.sf2"), QStringLiteral("is geen SoundFont"));
+    // Even where the program is started from the folder that holds it.
+    QTest::addRow("a relative path")
+            << QByteArray("[algemeen]\nsoundfont=eigen.sf2\n") << timGM6mb
+            << told.arg(QStringLiteral("eigen.sf2"), QStringLiteral("is geen volledig pad"));
+}
+
+// The program plays with TimGM6mb, whatever the system's default is, unless the settings name a
+// SoundFont; one that cannot be played with is said once and passed over.
+void TstSoundFont::theProgramsSoundFont()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, chosen);
+    QFETCH(QString, told);
+    SKIP_WITHOUT_SOUNDFONT(Fixtures::TimGM6mb);
+
+    const QDir dir(m_dir.filePath(QStringLiteral("eigen")));
+    if (!dir.exists()) {
+        QVERIFY(dir.mkpath(QStringLiteral("map.sf2")));
+        const QByteArray header = QByteArray("RIFF") + QByteArray(4, '\0') + "sfbk";
+        for (const char *name : {"eigen.sf2", "mijn,eigen.sf2", "tekst.sf2"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(qstrcmp(name, "tekst.sf2") ? header : QByteArray("geen SoundFont\n"));
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pijp.sf2"))), 0600), 0);
+    }
+    const QString conf = m_config.filePath(QStringLiteral("tumbelo/tumbelo.conf"));
+    QFile::remove(conf);
+    if (!settings.isNull()) {
+        QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("tumbelo")));
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings.replace("DIR", QFile::encodeName(dir.path())));
+        // The settings are read again only when the file's size or time changed.
+        QVERIFY(file.flush());
+        file.setFileTime(QDateTime::currentDateTime().addSecs(++m_configWrites),
+                         QFileDevice::FileModificationTime);
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
+    Fixtures::StandardError err;
+    const QString found = Media::Synth::findSoundFont();
+    const QStringList lines = err.release();
+    QCOMPARE(found, chosen.replace(QStringLiteral("DIR"), dir.path()));
+    QCOMPARE(lines, told.isEmpty() ? QStringList()
+                                   : QStringList {told.replace(QStringLiteral("DIR"), dir.path())
+                                                          .replace(QStringLiteral("CONF"), conf)});
 }
 
 QTEST_GUILESS_MAIN(TstSoundFont)

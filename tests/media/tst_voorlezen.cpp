@@ -480,8 +480,8 @@ void TstVoorlezen::speechIsHeard()
 
 void TstVoorlezen::musicGivesWayToTheVoice()
 {
-    if (Media::Synth::findSoundFont().isEmpty())
-        QSKIP("no General MIDI SoundFont installed");
+    SKIP_WITHOUT_SOUNDFONT(Fixtures::TimGM6mb);
+    Media::Synth::setSoundFontsForTests(QStringList {Fixtures::TimGM6mb.file()});
     // A silent utterance: whatever sounds while it plays is the music alone.
     QFile wav(m_folder.path(QStringLiteral("stil.wav")));
     QVERIFY(wav.open(QIODevice::WriteOnly));
