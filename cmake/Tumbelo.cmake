@@ -40,7 +40,10 @@ function(tumbelo_add_test name)
         TUMBELO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         TUMBELO_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    set(environment "SDL_AUDIODRIVER=dummy;QT_LOGGING_RULES=qt.qpa.*=false")
+    # A developer's own settings (~/.config/tumbelo) never reach a test: each reads an empty
+    # configuration folder unless it makes one of its own.
+    set(environment "SDL_AUDIODRIVER=dummy;QT_LOGGING_RULES=qt.qpa.*=false"
+        "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/geen-instellingen")
     if(T_WINDOW_MANAGER)
         add_test(NAME ${name} COMMAND ${TUMBELO_XVFB} --openbox -- $<TARGET_FILE:${name}>)
     else()
