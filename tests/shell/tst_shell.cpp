@@ -3,6 +3,7 @@
 #include "exercises/screens/frmTumbelo2.h"
 #include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
+#include "help/frmHelp.h"
 #include "media/AudioStream.h"
 #include "media/MediaPlayer.h"
 #include "media/Muziek.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void endScreenEndsTheProgram();
     void endScreenFitsTheName_data();
     void endScreenFitsTheName();
+    void helpTellsOfKeysAndSpeech();
 
 private:
     frmMenu &menu() { return Toolkit::shared<frmMenu>(); }
@@ -432,6 +434,28 @@ void TstShell::endScreenFitsTheName()
                      qPrintable(figures));
         }
     }
+}
+
+// F1 opens the shipped help, which tells a child and a parent, beside the designed text, how to
+// play by keys and how reading aloud is switched.
+void TstShell::helpTellsOfKeysAndSpeech()
+{
+    QPointer<frmTumbelo1> oefening = new frmTumbelo1;
+    oefening->Show();
+    const auto unload = qScopeGuard([&oefening] {
+        frmHelp::closeAll();
+        if (oefening)
+            oefening->Unload();
+    });
+    oefening->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(oefening));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F1);
+    QCOMPARE(frmHelp::openWindows().size(), 1);
+    const QString help = frmHelp::openWindows().first()->Regels().join(QLatin1Char('\n'));
+    for (const char *said :
+         {"Je speelt alles met de muis", "lees de namen voor", "1, 2, 3 en 4", "pijltjes", "Enter",
+          "F1", "\"voorlezen ?\"", "\"aan / uit\"", "(niet beschikbaar)"})
+        QVERIFY2(help.contains(QLatin1String(said)), said);
 }
 
 int main(int argc, char **argv)
