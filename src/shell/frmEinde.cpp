@@ -79,14 +79,19 @@ void frmEinde::pasNaamIn()
     // is the name cut short. A screen reader reads the whole name.
     const int ruimte
             = Twips::toPixels(twipsOf(lblNaam), scale()).width() - 2 * lblNaam->margin() - 2;
-    QFont font = naamLetter.at(scale());
-    const int ontworpen = font.pixelSize();
+    const QFont ontwerp = naamLetter.at(scale());
+    QFont font = ontwerp;
+    const int ontworpen = ontwerp.pixelSize();
     const auto past = [&](const QFont &f) {
         return QFontMetrics(f, lblNaam).horizontalAdvance(m_naam) <= ruimte;
     };
     for (int pixels = ontworpen; !past(font) && pixels > (ontworpen + 1) / 2;)
         font.setPixelSize(--pixels);
     lblNaam->setFont(font);
+    // A smaller name stands on the line of "Bedankt,", not at the top of its box.
+    const int lager
+            = QFontMetrics(ontwerp, lblNaam).ascent() - QFontMetrics(font, lblNaam).ascent();
+    lblNaam->setContentsMargins(0, lager, 0, 0);
     lblNaam->setText(QFontMetrics(font, lblNaam).elidedText(m_naam, Qt::ElideRight, ruimte));
     lblNaam->setAccessibleName(m_naam);
 }
