@@ -96,10 +96,11 @@ Voorlezen &Voorlezen::instance()
     return *current();
 }
 
-Voorlezen::Voorlezen(const QString &program) : m_luisteren(new Toolkit::Timer(this, 100, false))
+Voorlezen::Voorlezen(const QString &program)
+    : m_luisteren(std::make_unique<Toolkit::Timer>(nullptr, 100, false))
 {
     m_luisteren->setObjectName(QStringLiteral("tmrUitgesproken"));
-    connect(m_luisteren, &Toolkit::Timer::tick, this, &Voorlezen::volgSpraak);
+    connect(m_luisteren.get(), &Toolkit::Timer::tick, this, &Voorlezen::volgSpraak);
     checkAvailability(program);
 }
 

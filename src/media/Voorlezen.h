@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <list>
+#include <memory>
 #include <vector>
 
 class QProcess;
@@ -89,6 +90,9 @@ public:
     static void setProgramForTests(const QString &program);
     // The program's path as found; empty when it was not found.
     QString program() const { return m_program; }
+    // The timer that looks whether what the stream was given has been heard; tests fire it once
+    // the stream has played that far.
+    Toolkit::Timer &heardTimerForTests() { return *m_luisteren; }
 
 Q_SIGNALS:
     // aan() or beschikbaar() changed: every screen's check box reads them again.
@@ -160,8 +164,9 @@ private:
     // The stream's frame by which the last sound handed to it has been heard; 0 when none.
     qint64 m_klinktTot = 0;
     bool m_spreekt = false;
-    // Looks again when the stream should have played what it was given.
-    Toolkit::Timer *m_luisteren;
+    // Looks again when the stream should have played what it was given. No child, so that the
+    // reader's children are its processes and their time limits.
+    std::unique_ptr<Toolkit::Timer> m_luisteren;
 };
 
 } // namespace Media

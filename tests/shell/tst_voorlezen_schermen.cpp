@@ -447,7 +447,7 @@ void TstVoorlezenSchermen::eindeWachtOpDeSpraak()
         QTRY_COMPARE_WITH_TIMEOUT(klinkt.size(), 1, 10000);
         QVERIFY(waitForVoice());
         QVERIFY(waitForFrames(AudioStream::instance().lastVoiceFrame() + framesOf(300 + 100)));
-        reader.findChild<Toolkit::Timer *>(QStringLiteral("tmrUitgesproken"))->fire();
+        reader.heardTimerForTests().fire();
     };
 
     if (spraak == QLatin1String("vlot")) {
