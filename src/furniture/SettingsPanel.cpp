@@ -1,5 +1,6 @@
 #include "SettingsPanel.h"
 
+#include "MarkStyle.h"
 #include "media/Voorlezen.h"
 #include "toolkit/Screen.h"
 
@@ -11,12 +12,20 @@ using namespace Toolkit;
 
 using Media::Voorlezen;
 
+namespace {
+
+// chkVoorlezen as designed, and as wide as its frame allows for "(niet beschikbaar)".
+const TwipsRect voorlezenOntworpen {240, 480, 2535, 255};
+const TwipsRect voorlezenBreed {240, 480, 3255, 255};
+
+} // namespace
+
 SettingsPanel::SettingsPanel(Screen &screen) : QObject(&screen), m_screen(screen)
 {
     // Above the other two and the same size as "geluiden ?", clear of the tool strip below them.
     fraVoorlezen = addFrame(QStringLiteral("fraVoorlezen"), {240, 4200, 3615, 855},
                             QStringLiteral("voorlezen ?"));
-    chkVoorlezen = addSwitch(fraVoorlezen, QStringLiteral("chkVoorlezen"), {240, 480, 2535, 255},
+    chkVoorlezen = addSwitch(fraVoorlezen, QStringLiteral("chkVoorlezen"), voorlezenOntworpen,
                              QStringLiteral("aan / uit"));
     fraInstellen3 = addFrame(QStringLiteral("fraInstellen3"), {240, 5040, 3615, 855},
                              QStringLiteral("geluiden ?"));
@@ -64,16 +73,30 @@ QCheckBox *SettingsPanel::addSwitch(QGroupBox *frame, const QString &name, const
                                                        .face(255, 255, 192),
                                                frame);
     box->setChecked(true);
+    MarkStyle::apply(box, this);
+    // The designed colours are the same in every state; a switch that cannot be used is grey.
+    QPalette pal = box->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    box->setPalette(pal);
     return box;
 }
 
 void SettingsPanel::showReading()
 {
     const Voorlezen &reader = Voorlezen::instance();
+    const bool beschikbaar = reader.beschikbaar();
     chkVoorlezen->setChecked(reader.aan());
-    chkVoorlezen->setEnabled(reader.beschikbaar());
-    chkVoorlezen->setToolTip(
-            reader.beschikbaar() ? QString() : QStringLiteral("voorlezen is niet beschikbaar"));
+    chkVoorlezen->setEnabled(beschikbaar);
+    chkVoorlezen->setToolTip(beschikbaar ? QString()
+                                         : QStringLiteral("voorlezen is niet beschikbaar"));
+    // Said on the switch itself, for whoever never sees a tool tip: "aan / uit" would promise
+    // what cannot be had.
+    const QString tekst
+            = beschikbaar ? QStringLiteral("aan / uit") : QStringLiteral("(niet beschikbaar)");
+    chkVoorlezen->setText(tekst);
+    chkVoorlezen->setAccessibleName(tekst);
+    m_screen.moveControl(chkVoorlezen, beschikbaar ? voorlezenOntworpen : voorlezenBreed);
 }
 
 void SettingsPanel::open()

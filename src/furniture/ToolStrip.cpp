@@ -1,9 +1,11 @@
 #include "ToolStrip.h"
 
+#include "MarkStyle.h"
 #include "media/Muziek.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,12 +99,41 @@ ToolStrip::ToolStrip(Screen &screen, Kind kind) : QObject(&screen)
                         .withTag(QString::fromLatin1(tune.code)),
                 fraMuziek);
         connect(optMuziek[i], &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
+        MarkStyle::apply(optMuziek[i], this);
     }
+    fraMuziek->installEventFilter(this);
+    fitCaption();
     cmdMuziekKeuze = screen.place<QPushButton>(
             QStringLiteral("cmdMuziekKeuze"), {720, 3000, 855, 375},
             Style().setText(QStringLiteral("O.K.")).setFont({QStringLiteral("MS Sans Serif"), 12}),
             fraMuziek);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &ToolStrip::cmdMuziekKeuze_Click);
+}
+
+bool ToolStrip::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == fraMuziek && event->type() == QEvent::FontChange)
+        fitCaption();
+    return QObject::eventFilter(watched, event);
+}
+
+void ToolStrip::fitCaption()
+{
+    // The frame's designed face behind the whole caption, and its line through the caption's
+    // middle, in pixels of the font the frame has now at the screen's scale. Laid out in units of
+    // the application's small font, the caption rose out of the frame onto the picture behind it,
+    // where the tops of its letters were lost.
+    const QString sheet
+            = QStringLiteral("QGroupBox { background-color: %1; background-clip: margin;"
+                             " border: 1px solid gray; margin-top: %3px; }"
+                             "QGroupBox::title { color: %2; subcontrol-origin: margin;"
+                             " left: 6px; }")
+                      .arg(fraMuziek->palette().color(QPalette::Window).name(),
+                           fraMuziek->palette().color(QPalette::WindowText).name())
+                      .arg(fraMuziek->fontMetrics().height() / 2);
+    // Setting a sheet polishes the frame again, which may tell of a font change once more.
+    if (fraMuziek->styleSheet() != sheet)
+        fraMuziek->setStyleSheet(sheet);
 }
 
 void ToolStrip::imgMuziek_Click()

@@ -42,7 +42,11 @@ Q_SIGNALS:
     void settingsClicked();
     void closeClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitCaption();
     void imgMuziek_Click();
     void imgMuziek2_Click();
     void optMuziek_Click(int index);

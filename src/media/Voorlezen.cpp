@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace Media {
 
@@ -96,7 +97,10 @@ Voorlezen &Voorlezen::instance()
 }
 
 Voorlezen::Voorlezen(const QString &program)
+    : m_luisteren(std::make_unique<Toolkit::Timer>(nullptr, 100, false))
 {
+    m_luisteren->setObjectName(QStringLiteral("tmrUitgesproken"));
+    connect(m_luisteren.get(), &Toolkit::Timer::tick, this, &Voorlezen::volgSpraak);
     checkAvailability(program);
 }
 
@@ -234,6 +238,31 @@ void Voorlezen::zwijg()
     m_spoken.clear();
     if (AudioStream::isOpen())
         AudioStream::instance().stopVoice();
+    m_klinktTot = 0;
+    volgSpraak();
+}
+
+bool Voorlezen::spreekt() const
+{
+    return !m_spoken.empty()
+           || (m_klinktTot > 0 && AudioStream::isOpen()
+               && AudioStream::instance().framesOut() < m_klinktTot);
+}
+
+void Voorlezen::volgSpraak()
+{
+    const bool now = spreekt();
+    if (now && m_spoken.empty()) {
+        // Only the stream's clock is left to wait for. Not sooner than a few buffers, so that a
+        // stalled device is not asked after in a busy loop.
+        const qint64 left = m_klinktTot - AudioStream::instance().framesOut();
+        m_luisteren->setInterval(int(std::max<qint64>(left * 1000 / AudioStream::SampleRate, 50)));
+        m_luisteren->setEnabled(true);
+    } else if (m_luisteren->isEnabled()) {
+        m_luisteren->setEnabled(false);
+    }
+    if (std::exchange(m_spreekt, now) && !now)
+        Q_EMIT uitgesproken();
 }
 
 void Voorlezen::request(const QString &text, bool cutOff)
@@ -397,10 +426,17 @@ void Voorlezen::handOn()
         const Request next = std::move(m_spoken.front());
         m_spoken.pop_front();
         if (next.sound) {
-            AudioStream::instance().queueVoice(next.sound);
+            AudioStream &stream = AudioStream::instance();
+            // It starts once what sounds has been heard, or with the next buffer; a buffer more
+            // for one that the callback was filling meanwhile.
+            const qint64 from
+                    = std::max(m_klinktTot, stream.framesOut() + AudioStream::BufferFrames);
+            stream.queueVoice(next.sound);
+            m_klinktTot = from + qint64(next.sound->size());
             Q_EMIT klinkt(next.text);
         }
     }
+    volgSpraak();
 }
 
 QString Voorlezen::veiligeTekst(const QString &text)

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <list>
+#include <memory>
 #include <vector>
 
 class QProcess;
@@ -69,6 +70,10 @@ public:
     void zegNa(const QString &text);
     // Silences what sounds and drops what waits.
     void zwijg();
+    // From zeg or zegNa until what they asked for has been heard, or will not be: silenced,
+    // switched off, or failed to synthesise. Heard is reckoned by the stream's clock, from when
+    // the sound was handed to it.
+    bool spreekt() const;
 
     // The text as it goes to the synthesiser: plain text, control and format characters blanked
     // (the synthesiser reads some as commands, or skips them), brackets kept apart so that no
@@ -85,6 +90,9 @@ public:
     static void setProgramForTests(const QString &program);
     // The program's path as found; empty when it was not found.
     QString program() const { return m_program; }
+    // The timer that looks whether what the stream was given has been heard; tests fire it once
+    // the stream has played that far.
+    Toolkit::Timer &heardTimerForTests() { return *m_luisteren; }
 
 Q_SIGNALS:
     // aan() or beschikbaar() changed: every screen's check box reads them again.
@@ -97,6 +105,8 @@ Q_SIGNALS:
     // A text that will not be heard, as the synthesiser read it: its process failed, hung or gave
     // no sound. After Tries such failures it is not tried again in this run.
     void stilGebleven(const QString &text);
+    // spreekt() became false.
+    void uitgesproken();
 
 private:
     struct Job
@@ -138,6 +148,8 @@ private:
     void handOn();
     bool silent(const QString &text) const;
     bool known(const QString &text) const;
+    // Notes whether anything is still to be heard; says uitgesproken() once nothing is.
+    void volgSpraak();
 
     QString m_program;
     QString m_voice; // "nl", or the file of that voice once the check has named it
@@ -149,6 +161,12 @@ private:
     std::list<Job> m_jobs;
     QStringList m_waiting; // to synthesise, most urgent first
     std::deque<Request> m_spoken; // to hand to the stream, in order
+    // The stream's frame by which the last sound handed to it has been heard; 0 when none.
+    qint64 m_klinktTot = 0;
+    bool m_spreekt = false;
+    // Looks again when the stream should have played what it was given. No child, so that the
+    // reader's children are its processes and their time limits.
+    std::unique_ptr<Toolkit::Timer> m_luisteren;
 };
 
 } // namespace Media

@@ -19,10 +19,13 @@
 #include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 using namespace Toolkit;
@@ -66,6 +69,10 @@ private Q_SLOTS:
     void tuneButtons_data();
     void tuneButtons();
     void settingsPanelFreezesAndRestarts();
+    void marksGrowWithTheScreen_data();
+    void marksGrowWithTheScreen();
+    void chooserCaptionOnItsFrame_data();
+    void chooserCaptionOnItsFrame();
     void leavingClosesEveryHelpWindow();
 
 private:
@@ -377,6 +384,97 @@ void TstFurnitureScreens::settingsPanelFreezesAndRestarts()
     // A fresh screen.
     QVERIFY(again->instellingen->chkTijd->isChecked()
             && again->instellingen->chkGeluid->isChecked());
+}
+
+void TstFurnitureScreens::marksGrowWithTheScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("chooser"); // in the music chooser, else in the settings panel
+    for (const char *name : {"chkVoorlezen", "chkGeluid", "chkTijd"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << false;
+    for (const char *name : {"optMuziek_0", "optMuziek_6"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << true;
+}
+
+// A check or option mark is as tall as the capitals of its caption, on a small screen and on a
+// large one, so that on and off can be told apart at a glance.
+void TstFurnitureScreens::marksGrowWithTheScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, chooser);
+    frmTumbelo1 *screen = open<frmTumbelo1>();
+    QTest::mouseClick(chooser ? screen->strip->imgMuziek2 : screen->strip->imgInstellen,
+                      Qt::LeftButton);
+    auto *button = screen->findChild<QAbstractButton *>(name);
+    QVERIFY(button && button->isVisible());
+
+    std::vector<int> marks;
+    for (const QSize window : {QSize(800, 600), QSize(1600, 1200)}) {
+        screen->resize(window);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect mark = button->style()->subElementRect(chooser ? QStyle::SE_RadioButtonIndicator
+                                                                   : QStyle::SE_CheckBoxIndicator,
+                                                           &option, button);
+        const int capitals = button->fontMetrics().capHeight();
+        const QString figures = QStringLiteral("%1x%2: mark %3 px high, capitals %4 px, button %5")
+                                        .arg(window.width())
+                                        .arg(window.height())
+                                        .arg(mark.height())
+                                        .arg(capitals)
+                                        .arg(button->height());
+        QVERIFY2(mark.height() >= capitals && mark.height() <= button->height(),
+                 qPrintable(figures));
+        QVERIFY2(button->rect().contains(mark), qPrintable(figures));
+        marks.push_back(mark.height());
+    }
+    QVERIFY2(marks[1] >= marks[0] * 3 / 2,
+             qPrintable(QStringLiteral("%1 px, then %2 px").arg(marks[0]).arg(marks[1])));
+}
+
+void TstFurnitureScreens::chooserCaptionOnItsFrame_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addRow("800x600") << QSize(800, 600);
+    QTest::addRow("1920x1080") << QSize(1920, 1080);
+    QTest::addRow("3840x2160") << QSize(3840, 2160);
+}
+
+// "Kies de muziek :" stands whole on the chooser's own face, at its font's full height: none of
+// it on the picture behind the chooser, where the tops of its letters were lost.
+void TstFurnitureScreens::chooserCaptionOnItsFrame()
+{
+    QFETCH(QSize, window);
+    frmTumbelo2 *screen = open<frmTumbelo2>();
+    screen->resize(window);
+    QTest::mouseClick(screen->strip->imgMuziek2, Qt::LeftButton);
+    QGroupBox *frame = screen->strip->fraMuziek;
+    QVERIFY(frame->isVisible());
+
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+    QVERIFY2(caption.top() >= 0 && caption.height() >= frame->fontMetrics().height(),
+             qPrintable(QStringLiteral("caption %1 px high from %2, font %3 px")
+                                .arg(caption.height())
+                                .arg(caption.top())
+                                .arg(frame->fontMetrics().height())));
+
+    // Drawn as on the screen, without a ground of its own: what the frame leaves unpainted is
+    // where the picture behind it shows.
+    QImage drawn(frame->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    frame->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            QVERIFY2(qAlpha(drawn.pixel(x, y)) == 255,
+                     qPrintable(QStringLiteral("(%1, %2) of the caption is see-through")
+                                        .arg(x)
+                                        .arg(y)));
+    }
 }
 
 void TstFurnitureScreens::leavingClosesEveryHelpWindow()

@@ -3,9 +3,11 @@
 #include "exercises/screens/frmTumbelo2.h"
 #include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
+#include "help/frmHelp.h"
 #include "media/AudioStream.h"
 #include "media/MediaPlayer.h"
 #include "media/Muziek.h"
+#include "media/Voorlezen.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -18,6 +20,7 @@
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
+#include "toolkit/core/Twips.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -72,6 +75,9 @@ private Q_SLOTS:
     void menuOpensFreshExercises();
     void infoScreen();
     void endScreenEndsTheProgram();
+    void endScreenFitsTheName_data();
+    void endScreenFitsTheName();
+    void helpTellsOfKeysAndSpeech();
 
 private:
     frmMenu &menu() { return Toolkit::shared<frmMenu>(); }
@@ -94,6 +100,8 @@ void TstShell::init()
                               }});
     // Leaving the menu must never end the test program.
     setEndHandlerForTests([] { qFatal("the program ended"); });
+    // Silent, whatever is installed: the goodbye's wait for speech is tst_voorlezen_schermen's.
+    Media::Voorlezen::setProgramForTests(QStringLiteral("/nergens/espeak-ng"));
 }
 
 void TstShell::introStartsTheMusic()
@@ -232,7 +240,10 @@ void TstShell::startSequence()
     click(menu().strip->imgSluiten);
     frmEinde *einde = TestSupport::inFront<frmEinde>();
     QVERIFY(einde);
-    QCOMPARE(einde->lblNaam->text(), name);
+    // Whole for a screen reader; on the screen cut short when even half the font is too wide
+    // (endScreenFitsTheName).
+    QCOMPARE(einde->lblNaam->accessibleName(), name);
+    QVERIFY(einde->lblNaam->text() == name || einde->lblNaam->text().endsWith(QChar(0x2026)));
     QCOMPARE(einde->lblNaam->textFormat(), Qt::PlainText);
     QVERIFY(einde->lblNaam->width()
             >= einde->lblNaam->fontMetrics().horizontalAdvance(einde->lblNaam->text()));
@@ -358,6 +369,93 @@ void TstShell::endScreenEndsTheProgram()
     einde->Timer1->fire();
     QCOMPARE(ends, 1);
     einde->Unload();
+}
+
+void TstShell::endScreenFitsTheName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fit"); // "designed", "smaller" or "cut"
+    QTest::addRow("short") << "Anna"
+                           << "designed";
+    QTest::addRow("none typed") << ""
+                                << "designed";
+    QTest::addRow("long") << "Maximiliaan"
+                          << "smaller";
+    QTest::addRow("very long") << "Maximiliaan Alexander van Oranje-Nassau"
+                               << "cut";
+}
+
+// "Bedankt, NAAM!" keeps the name within the label's designed width, on a small screen and a
+// large one: in the designed font while it fits, smaller down to half that font, then cut short.
+void TstShell::endScreenFitsTheName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fit);
+    setEndHandlerForTests([] {});
+    Algemeen::SpelerNaam = name;
+    auto *einde = new frmEinde;
+    einde->Show();
+    const auto unload = qScopeGuard([einde] { einde->Unload(); });
+    const QString shown = name.isEmpty() ? QStringLiteral("vriendje") : name;
+    Label *label = einde->lblNaam;
+
+    for (const QSize window : {QSize(800, 600), QSize(1920, 1080)}) {
+        einde->resize(window);
+        const int room = Twips::toPixels(einde->twipsOf(label), einde->scale()).width();
+        // "Bedankt," beside it has the name's designed font.
+        const QFont designed = einde->Label2->font();
+        const int pixels = label->font().pixelSize();
+        const QString figures = QStringLiteral("%1x%2: \"%3\" at %4 px of %5, %6 px wide in %7")
+                                        .arg(window.width())
+                                        .arg(window.height())
+                                        .arg(label->text())
+                                        .arg(pixels)
+                                        .arg(designed.pixelSize())
+                                        .arg(label->fontMetrics().horizontalAdvance(label->text()))
+                                        .arg(room);
+        QVERIFY2(label->width() <= room, qPrintable(figures));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(figures));
+        QCOMPARE(label->font().bold(), designed.bold());
+        QCOMPARE(label->font().family(), designed.family());
+        QCOMPARE(label->accessibleName(), shown); // read whole by a screen reader
+        if (fit == QLatin1String("designed")) {
+            QVERIFY2(pixels == designed.pixelSize(), qPrintable(figures));
+            QCOMPARE(label->text(), shown);
+        } else if (fit == QLatin1String("smaller")) {
+            QVERIFY2(pixels < designed.pixelSize() && 2 * pixels > designed.pixelSize(),
+                     qPrintable(figures));
+            QCOMPARE(label->text(), shown);
+        } else {
+            QVERIFY2(2 * pixels >= designed.pixelSize() && 2 * pixels <= designed.pixelSize() + 1,
+                     qPrintable(figures));
+            QVERIFY2(label->text().endsWith(QChar(0x2026))
+                             && shown.startsWith(label->text().chopped(1)),
+                     qPrintable(figures));
+        }
+    }
+}
+
+// F1 opens the shipped help, which tells a child and a parent, beside the designed text, how to
+// play by keys and how reading aloud is switched.
+void TstShell::helpTellsOfKeysAndSpeech()
+{
+    QPointer<frmTumbelo1> oefening = new frmTumbelo1;
+    oefening->Show();
+    const auto unload = qScopeGuard([&oefening] {
+        frmHelp::closeAll();
+        if (oefening)
+            oefening->Unload();
+    });
+    oefening->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(oefening));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F1);
+    QCOMPARE(frmHelp::openWindows().size(), 1);
+    const QString help = frmHelp::openWindows().first()->Regels().join(QLatin1Char('\n'));
+    for (const char *said :
+         {"Je speelt alles met de muis", "lees de namen voor", "1, 2, 3 en 4", "pijltjes", "Enter",
+          "F1", "\"voorlezen ?\"", "\"aan / uit\"", "(niet beschikbaar)"})
+        QVERIFY2(help.contains(QLatin1String(said)), said);
 }
 
 int main(int argc, char **argv)

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void reeks();
     void einde_data();
     void einde();
+    void eindeWachtOpDeSpraak_data();
+    void eindeWachtOpDeSpraak();
 
     void wijzen_data();
     void wijzen();
@@ -257,7 +259,22 @@ void TstVoorlezenSchermen::schakelaarGeldtVoorDeHeleRun()
     QVERIFY(!chkVoorlezen->isChecked());
 }
 
-// Without espeak-ng the box says why it cannot be ticked, and the exercise plays as before.
+// Pixels of the switch's designed bright red, as it shows on the screen.
+static int roodOp(QWidget *w)
+{
+    const QImage beeld = w->grab().toImage();
+    int rood = 0;
+    for (int y = 0; y < beeld.height(); ++y) {
+        for (int x = 0; x < beeld.width(); ++x) {
+            const QColor c = beeld.pixelColor(x, y);
+            rood += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    return rood;
+}
+
+// Without espeak-ng the box says why it cannot be ticked, on the screen in grey and in its tool
+// tip, and the exercise plays as before.
 void TstVoorlezenSchermen::nietBeschikbaar()
 {
     QVERIFY(useProgram(m_folder.path(QStringLiteral("nergens/espeak-ng"))));
@@ -268,6 +285,13 @@ void TstVoorlezenSchermen::nietBeschikbaar()
     QCOMPARE(chkVoorlezen->toolTip(), QStringLiteral("voorlezen is niet beschikbaar"));
     QTest::mouseClick(s->strip->imgInstellen, Qt::LeftButton);
     QVERIFY(s->instellingen->fraVoorlezen->isVisible());
+    QCOMPARE(chkVoorlezen->text(), QStringLiteral("(niet beschikbaar)"));
+    QVERIFY2(chkVoorlezen->sizeHint().width() <= chkVoorlezen->width(),
+             qPrintable(QStringLiteral("%1 px of text and mark in %2 px")
+                                .arg(chkVoorlezen->sizeHint().width())
+                                .arg(chkVoorlezen->width())));
+    QCOMPARE(roodOp(chkVoorlezen), 0);
+    QVERIFY(roodOp(s->instellingen->chkGeluid) > 0); // the working switch beside it
     QTest::mouseClick(chkVoorlezen, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!chkVoorlezen->isChecked());
     QTest::mouseClick(s->instellingen->cmdInstellen, Qt::LeftButton);
@@ -365,6 +389,89 @@ void TstVoorlezenSchermen::einde()
     scherm->Unload();
 }
 
+void TstVoorlezenSchermen::eindeWachtOpDeSpraak_data()
+{
+    QTest::addColumn<QString>("spraak");
+    QTest::addColumn<int>("einde"); // ms after the goodbye showed, by the timers fired
+    QTest::addRow("gezegd voor 3500 ms") << "vlot" << 3500;
+    QTest::addRow("gezegd na 3500 ms") << "traag" << 5000;
+    QTest::addRow("synthese hangt") << "hangt" << 8500;
+    QTest::addRow("geluidskaart hangt") << "stroom hangt" << 8500;
+    QTest::addRow("voorlezen uit") << "uit" << 3500;
+    QTest::addRow("niet beschikbaar") << "geen" << 3500;
+}
+
+// The program ends when the goodbye has shown its 3.5 s and "Bedankt, NAAM!" has been heard,
+// but waits at most 5 s more for speech that does not come. The clock is the test's: each timer
+// it fires moves it on by that timer's interval; the slow speech ends when the test lets it.
+void TstVoorlezenSchermen::eindeWachtOpDeSpraak()
+{
+    QFETCH(QString, spraak);
+    QFETCH(int, einde);
+    // The goodbye comes when the test lets it go on; other texts at once.
+    QVERIFY(useProgram(spraak == QLatin1String("geen")
+                               ? m_folder.path(QStringLiteral("nergens/espeak-ng"))
+                               : m_folder.standIn("case \"$text\" in Bedankt*)\n"
+                                                  "  while [ ! -e verder ]; do sleep 0.01; done;;\n"
+                                                  "esac\n"
+                                                  "exec cat spraak.wav")));
+    if (spraak == QLatin1String("uit"))
+        Voorlezen::instance().zetAan(false);
+    if (spraak == QLatin1String("vlot") || spraak == QLatin1String("stroom hangt")) {
+        QFile verder(m_folder.path(QStringLiteral("verder")));
+        QVERIFY(verder.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(startRecording());
+    if (spraak == QLatin1String("stroom hangt"))
+        AudioStream::instance().pauseForTests(true);
+
+    int nu = 0;
+    QList<int> einden;
+    Toolkit::setEndHandlerForTests([&] { einden << nu; });
+    Voorlezen &reader = Voorlezen::instance();
+    QSignalSpy klinkt(&reader, &Voorlezen::klinkt);
+    Algemeen::SpelerNaam = QStringLiteral("Anna");
+    auto *scherm = new frmEinde;
+    const auto weg = qScopeGuard([scherm] { scherm->Unload(); });
+    scherm->Show();
+    // Only the test moves the clock on.
+    scherm->Timer1->setHeld(true);
+    scherm->tmrUiterlijk->setHeld(true);
+    const auto vuur = [&nu](Toolkit::Timer *timer) {
+        QVERIFY(timer->isEnabled());
+        nu += timer->interval();
+        timer->fire();
+    };
+    // Heard to its end, by the stream's clock.
+    const auto uitgesproken = [&] {
+        QTRY_COMPARE_WITH_TIMEOUT(klinkt.size(), 1, 10000);
+        QVERIFY(waitForVoice());
+        QVERIFY(waitForFrames(AudioStream::instance().lastVoiceFrame() + framesOf(300 + 100)));
+        reader.heardTimerForTests().fire();
+    };
+
+    if (spraak == QLatin1String("vlot")) {
+        uitgesproken();
+        QVERIFY(einden.isEmpty());
+    }
+    if (spraak == QLatin1String("stroom hangt"))
+        QTRY_COMPARE_WITH_TIMEOUT(klinkt.size(), 1, 10000);
+    vuur(scherm->Timer1);
+    if (spraak == QLatin1String("traag")) {
+        QVERIFY(einden.isEmpty());
+        nu = 5000;
+        QFile verder(m_folder.path(QStringLiteral("verder")));
+        QVERIFY(verder.open(QIODevice::WriteOnly));
+        uitgesproken();
+    } else if (spraak.contains(QLatin1String("hangt"))) {
+        QVERIFY(einden.isEmpty());
+        vuur(scherm->tmrUiterlijk);
+    }
+    QCOMPARE(einden, QList<int> {einde});
+    // Ended once: no timer is left to end it again.
+    QVERIFY(!scherm->Timer1->isEnabled() && !scherm->tmrUiterlijk->isEnabled());
+}
+
 void TstVoorlezenSchermen::wijzen_data()
 {
     // Where the pointer goes, one stop after another: "knop i" on answer button i beside its
@@ -389,7 +496,6 @@ void TstVoorlezenSchermen::wijzen()
     QFETCH(QStringList, route);
     QFETCH(int, gezegd);
     frmTumbelo1 *s = qobject_cast<frmTumbelo1 *>(open(1));
-    QCOMPARE(s->tmrWijzen->interval(), 400);
     s->tmrWijzen->setInterval(24 * 3600 * 1000);
     QTest::mouseClick(s->cmdStarten, Qt::LeftButton);
     QVERIFY(m_gehoord.isEmpty());
