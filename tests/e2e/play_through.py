@@ -547,10 +547,12 @@ def run_program(args, home):
             except Exception:
                 pass
             raise
+        # The goodbye lasts 3.5 s, longer while "Bedankt, NAAM!" is still being said, but never
+        # more than 5 s longer.
         try:
-            status = app.wait(timeout=max(0.0, 5 - (time.monotonic() - seen)))
+            status = app.wait(timeout=max(0.0, 9.5 - (time.monotonic() - seen)))
         except subprocess.TimeoutExpired:
-            raise Failure("the program still runs 5 s after the end screen showed")
+            raise Failure("the program still runs 9.5 s after the end screen showed")
         log(f"the program ended with status {status}, "
             f"{time.monotonic() - seen:.1f} s after the end screen showed")
         check(status == 0, f"the program ended with status {status}")
