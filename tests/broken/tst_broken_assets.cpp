@@ -641,6 +641,8 @@ void TstBrokenAssets::einde()
     QVERIFY(einde);
     QCOMPARE(einde->lblNaam->text(), QStringLiteral("Anna"));
     einde->Timer1->fire();
+    // The goodbye ends once "Bedankt, Anna!" has been heard, if that takes longer.
+    QTRY_COMPARE_WITH_TIMEOUT(m_einden, 1, 10000);
     einde->Unload();
     TestSupport::settle();
 }
