@@ -3,6 +3,7 @@
 #include "frmMenu.h"
 #include "media/Muziek.h"
 #include "media/Voorlezen.h"
+#include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
@@ -104,6 +105,11 @@ void frmIntro::prepareStart()
 {
     if (m_started)
         return;
+    // Qt's own texts in Dutch are first needed by the name prompt, after the tick; the icon by
+    // the menu.
+    Toolkit::loadQtTranslations();
+    if (auto *app = qobject_cast<Toolkit::Application *>(QCoreApplication::instance()))
+        app->setProgramIcon();
     // The stream, the SoundFont and the pictures are read on helper threads.
     Muziek::prepare();
     frmMenu::prepare();
