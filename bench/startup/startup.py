@@ -3,7 +3,10 @@
 
 Starts its own Xvfb (tools/xvfb.py), starts the program from its build folder, and watches the
 root window for the program's top-level windows being mapped (MapNotify). Prints:
-  - the time from the process start to the first window (the intro);
+  - the time from the process start (the fork) to the first window (the intro), beside the same
+    time for a bare Qt window with four labels (bench/startup/bare_window.cpp) started in the same
+    runs, the two taking turns to go first, so that the program is weighed against what any Qt
+    window costs on this machine at this moment;
   - the time from the intro's 3 s tick to the menu being mapped, and to the program's first
     drawing in it (the X server's DAMAGE reports). The tick's moment comes from the program's own
     log (the tumbelo.start category, switched on here); a program without it is timed from the
@@ -15,7 +18,8 @@ The music plays into SDL's dummy audio driver, which takes the sound as a sound 
 --no-audio-device leaves the driver to SDL, which on a machine without a sound card (CI) finds
 none, and the program then plays silently.
 
-    bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 10] [--no-audio-device]
+    bench/startup/startup.py [build/bin/tumbelo] [--bare build/bench/bare_window] [--runs 5]
+                             [--settle 10] [--no-audio-device]
 """
 import argparse
 import os
@@ -46,6 +50,28 @@ def tick_time(log):
         if line.endswith("tumbelo.start: intro tick"):
             return float(line.split()[0])
     return None
+
+
+def first_map(program, env):
+    """Seconds from the fork to the program's first window mapped; the program is then ended."""
+    d = display.Display(env["DISPLAY"])
+    d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.sync()
+    start = time.monotonic()
+    proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped = None
+    while mapped is None and time.monotonic() - start < 15:
+        while d.pending_events():
+            if d.next_event().type == X.MapNotify:
+                mapped = time.monotonic()
+                break
+        if mapped is None:
+            time.sleep(0.0005)
+    proc.kill()
+    proc.wait()
+    d.close()
+    return mapped - start if mapped is not None else None
 
 
 def one_run(program, env, settle):
@@ -113,19 +139,34 @@ def figures(values, scale=1000, unit="ms", digits=0):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program", nargs="?", default=os.path.join(HERE, "../../build/bin/tumbelo"))
+    parser.add_argument("--bare", default=os.path.join(HERE, "../../build/bench/bare_window"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--settle", type=float, default=10.0)
     parser.add_argument("--no-audio-device", action="store_true")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
+    bare = os.path.abspath(args.bare)
+    if not os.path.exists(bare):
+        sys.exit(f"missing {bare}: build the target bare_window")
 
     with xvfb.Session((1920, 1080)) as x:
         env = dict(x.env)
         if not args.no_audio_device:
             env["SDL_AUDIODRIVER"] = "dummy"
-        runs = [one_run(program, env, args.settle) for _ in range(args.runs)]
+        # Warm: each program once before anything is timed, so that both start from the cache.
+        first_map(bare, env)
+        first_map(program, env)
+        runs, bare_first = [], []
+        for i in range(args.runs):
+            # Taking turns to go first, so that neither is always the one after a quiet pause.
+            if i % 2 == 0:
+                bare_first.append(first_map(bare, env))
+            runs.append(one_run(program, env, args.settle))
+            if i % 2 == 1:
+                bare_first.append(first_map(bare, env))
     first, sequence, painted, peak, now, groups = zip(*runs)
-    print(f"first window (intro) mapped after: {figures(first)}")
+    print(f"first window mapped after, bare Qt window: {figures(bare_first)}")
+    print(f"first window mapped after, the intro:      {figures(first)}")
     print(f"intro tick to menu mapped: {figures(sequence)}")
     print(f"intro tick to menu drawn: {figures(painted)}")
     print(f"peak RSS: {figures(peak, 1, 'MiB', 1)}")
