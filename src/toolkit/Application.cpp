@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace Toolkit {
 
@@ -75,7 +76,8 @@ Application::Application(int &argc, char **argv, Icon icon) : QApplication(argc,
 void Application::setProgramIcon()
 {
     // Reading and sending the icon's 256 x 256 pixels takes longer than making the window.
-    setWindowIcon(QIcon(new IconFromFile(QStringLiteral(":/beeld/tumbelo.png"))));
+    if (windowIcon().isNull())
+        setWindowIcon(QIcon(new IconFromFile(QStringLiteral(":/beeld/tumbelo.png"))));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -144,6 +146,9 @@ void NoDisplayGuard::handle(QtMsgType type, const QMessageLogContext &context,
 
 void loadQtTranslations()
 {
+    static bool loaded = false;
+    if (std::exchange(loaded, true))
+        return;
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_nl"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

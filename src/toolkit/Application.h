@@ -25,7 +25,7 @@ public:
     Application(int &argc, char **argv, Icon icon = Icon::Now);
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // The program's icon on its windows, read from its file whenever a window is made.
+    // The program's icon on its windows, read from its file whenever a window is made. Once.
     void setProgramIcon();
 };
 
@@ -69,7 +69,7 @@ private:
 
 // Qt's own texts (the buttons of its dialogs, the file dialog, the frame of --help) in Dutch, as
 // the program's own are: Qt's Dutch translation from its translations folder (Debian's
-// qt6-translations-l10n). Without it they stay English.
+// qt6-translations-l10n). Without it they stay English. Loaded once, however often asked.
 void loadQtTranslations();
 
 // Shows the error in a message box that names the file and what is wrong, and writes the same
