@@ -3,7 +3,11 @@
 
 Starts its own Xvfb (tools/xvfb.py), starts the program from its build folder, and watches the
 root window for the program's top-level windows being mapped (MapNotify). Prints:
-  - the time from the process start to the first window (the intro);
+  - the time from the process start (the fork) to the first window (the intro), beside the same
+    time for a bare Qt window with four labels (bench/startup/bare_window.cpp) started in the same
+    runs, the two taking turns to go first, so that the program is weighed against what any Qt
+    window costs on this machine at this moment; and for both the processor time their threads
+    had used by then, which a busy machine changes less than the wall-clock time;
   - the time from the intro's 3 s tick to the menu being mapped, and to the program's first
     drawing in it (the X server's DAMAGE reports). The tick's moment comes from the program's own
     log (the tumbelo.start category, switched on here); a program without it is timed from the
@@ -15,9 +19,11 @@ The music plays into SDL's dummy audio driver, which takes the sound as a sound 
 --no-audio-device leaves the driver to SDL, which on a machine without a sound card (CI) finds
 none, and the program then plays silently.
 
-    bench/startup/startup.py [build/bin/tumbelo] [--runs 5] [--settle 10] [--no-audio-device]
+    bench/startup/startup.py [build/bin/tumbelo] [--bare build/bench/bare_window] [--runs 5]
+                             [--settle 10] [--no-audio-device]
 """
 import argparse
+import glob
 import os
 import statistics
 import subprocess
@@ -48,6 +54,42 @@ def tick_time(log):
     return None
 
 
+def cpu_time(pid):
+    """Seconds of processor time the process's threads have used so far."""
+    used = 0
+    for task in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(task) as f:
+                used += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that ended meanwhile
+    return used / 1e9
+
+
+def first_map(program, env):
+    """Seconds from the fork to the program's first window mapped, and the processor time used
+    until then; the program is then ended."""
+    d = display.Display(env["DISPLAY"])
+    d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.sync()
+    start = time.monotonic()
+    proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped = used = None
+    while mapped is None and time.monotonic() - start < 15:
+        while d.pending_events():
+            if d.next_event().type == X.MapNotify:
+                mapped = time.monotonic()
+                used = cpu_time(proc.pid)
+                break
+        if mapped is None:
+            time.sleep(0.0005)
+    proc.kill()
+    proc.wait()
+    d.close()
+    return (mapped - start if mapped is not None else None), used
+
+
 def one_run(program, env, settle):
     d = display.Display(env["DISPLAY"])
     root = d.screen().root
@@ -60,7 +102,7 @@ def one_run(program, env, settle):
     start = time.monotonic()
     proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
                             stdout=subprocess.DEVNULL, stderr=log)
-    mapped = menu = drawn = None
+    mapped = menu = drawn = used = None
     damage_event = d.extension_event.DamageNotify
     reports = 0
     while drawn is None and time.monotonic() - start < 15:
@@ -77,6 +119,7 @@ def one_run(program, env, settle):
             now = time.monotonic()
             if mapped is None:
                 mapped = now
+                used = cpu_time(proc.pid)
                 continue
             try:
                 name = event.window.get_wm_name() or ""
@@ -100,7 +143,7 @@ def one_run(program, env, settle):
     sequence = menu - tick if menu is not None and tick is not None else None
     painted = drawn - tick if drawn is not None and tick is not None else None
     first = mapped - start if mapped is not None else None
-    return first, sequence, painted, peak, now, groups
+    return first, used, sequence, painted, peak, now, groups
 
 
 def figures(values, scale=1000, unit="ms", digits=0):
@@ -113,19 +156,37 @@ def figures(values, scale=1000, unit="ms", digits=0):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program", nargs="?", default=os.path.join(HERE, "../../build/bin/tumbelo"))
+    parser.add_argument("--bare", default=os.path.join(HERE, "../../build/bench/bare_window"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--settle", type=float, default=10.0)
     parser.add_argument("--no-audio-device", action="store_true")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
+    bare = os.path.abspath(args.bare)
+    if not os.path.exists(bare):
+        sys.exit(f"missing {bare}: build the target bare_window")
 
     with xvfb.Session((1920, 1080)) as x:
         env = dict(x.env)
         if not args.no_audio_device:
             env["SDL_AUDIODRIVER"] = "dummy"
-        runs = [one_run(program, env, args.settle) for _ in range(args.runs)]
-    first, sequence, painted, peak, now, groups = zip(*runs)
-    print(f"first window (intro) mapped after: {figures(first)}")
+        # Warm: each program once before anything is timed, so that both start from the cache.
+        first_map(bare, env)
+        first_map(program, env)
+        runs, bare_first = [], []
+        for i in range(args.runs):
+            # Taking turns to go first, so that neither is always the one after a quiet pause.
+            if i % 2 == 0:
+                bare_first.append(first_map(bare, env))
+            runs.append(one_run(program, env, args.settle))
+            if i % 2 == 1:
+                bare_first.append(first_map(bare, env))
+    first, used, sequence, painted, peak, now, groups = zip(*runs)
+    bare_time, bare_used = zip(*bare_first)
+    print(f"first window mapped after, bare Qt window: {figures(bare_time)}")
+    print(f"first window mapped after, the intro:      {figures(first)}")
+    print(f"processor time until then, bare Qt window: {figures(bare_used)}")
+    print(f"processor time until then, the intro:      {figures(used)}")
     print(f"intro tick to menu mapped: {figures(sequence)}")
     print(f"intro tick to menu drawn: {figures(painted)}")
     print(f"peak RSS: {figures(peak, 1, 'MiB', 1)}")

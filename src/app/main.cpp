@@ -16,10 +16,15 @@ int main(int argc, char *argv[])
     QStringList argumenten;
     for (int i = 0; i < argc; ++i)
         argumenten << QString::fromLocal8Bit(argv[i]);
-    if (Opdrachtregel::zonderVenster(argumenten)) {
+    // Without a display the command line is still read in full, so that a mistake in it is
+    // reported as one; only then is the display missed.
+    const bool beeldscherm = Toolkit::displayFound(argumenten);
+    if (!beeldscherm || Opdrachtregel::zonderVenster(argumenten)) {
         QCoreApplication app(argc, argv);
         app.setApplicationName(QStringLiteral("tumbelo"));
-        return Opdrachtregel::verwerk(app.arguments(), uit, fouten).value_or(0);
+        if (const std::optional<int> einde = Opdrachtregel::verwerk(app.arguments(), uit, fouten))
+            return *einde;
+        return beeldscherm ? 0 : Toolkit::noDisplay(app.applicationName());
     }
 
     // Pictures are large and short-lived: a fixed threshold gives their memory back to the system
@@ -30,7 +35,10 @@ int main(int argc, char *argv[])
     // allocations that are few and small once the program runs.
     mallopt(M_ARENA_MAX, 1);
 
-    Toolkit::Application app(argc, argv);
+    Toolkit::NoDisplayGuard geenBeeldscherm(QStringLiteral("tumbelo"));
+    // The intro has no title bar and no place in the task bar: the icon waits until it stands.
+    Toolkit::Application app(argc, argv, Toolkit::Application::Icon::Later);
+    geenBeeldscherm.done();
     app.setApplicationName(QStringLiteral("tumbelo"));
     // Read after the windowing toolkit took its own options out.
     if (const std::optional<int> einde = Opdrachtregel::verwerk(app.arguments(), uit, fouten))

@@ -3,6 +3,7 @@
 #include "frmMenu.h"
 #include "media/Muziek.h"
 #include "media/Voorlezen.h"
+#include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
@@ -104,6 +105,7 @@ void frmIntro::prepareStart()
 {
     if (m_started)
         return;
+    finishStart();
     // The stream, the SoundFont and the pictures are read on helper threads.
     Muziek::prepare();
     frmMenu::prepare();
@@ -122,12 +124,22 @@ void frmIntro::prepareStart()
     });
 }
 
+void frmIntro::finishStart()
+{
+    // Qt's own texts in Dutch are first needed by the name prompt, after the tick; the icon by
+    // the menu.
+    Toolkit::loadQtTranslations();
+    if (auto *app = qobject_cast<Toolkit::Application *>(QCoreApplication::instance()))
+        app->setProgramIcon();
+}
+
 void frmIntro::Timer1_Timer()
 {
     // The sequence runs once; the timer must not start it again while the name prompt waits.
     Timer1->setEnabled(false);
     m_started = true;
     qCDebug(lcStart, "intro tick");
+    finishStart(); // in case the intro was never painted
 
     // Whether espeak-ng and its voice are there is known long before the first exercise.
     Media::Voorlezen::instance();

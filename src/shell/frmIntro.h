@@ -36,6 +36,8 @@ private:
     // SoundFont, the menu's pictures and the menu itself, not yet loaded. The tick then only
     // starts the music and shows the menu.
     void prepareStart();
+    // What the intro's own window could do without: Qt's Dutch texts and the program's icon.
+    void finishStart();
 
     bool m_preparing = false;
     bool m_started = false; // the tick has come: nothing more is prepared

@@ -8,11 +8,14 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace Toolkit {
 
@@ -62,11 +65,19 @@ private:
 
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+Application::Application(int &argc, char **argv, Icon icon) : QApplication(argc, argv)
 {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    setWindowIcon(QIcon(new IconFromFile(QStringLiteral(":/beeld/tumbelo.png"))));
+    if (icon == Icon::Now)
+        setProgramIcon();
+}
+
+void Application::setProgramIcon()
+{
+    // Reading and sending the icon's 256 x 256 pixels takes longer than making the window.
+    if (windowIcon().isNull())
+        setWindowIcon(QIcon(new IconFromFile(QStringLiteral(":/beeld/tumbelo.png"))));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -79,6 +90,72 @@ bool Application::notify(QObject *receiver, QEvent *event)
         reportError(Error(QStringLiteral("(onbekend)"), QString::fromLocal8Bit(error.what())));
     }
     return false;
+}
+
+bool displayFound(const QStringList &arguments)
+{
+    // -platform, as QGuiApplication reads it; its value is checked when Qt starts it.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-platform")
+            || arguments.at(i) == QLatin1String("--platform"))
+            return true;
+    }
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    return false;
+}
+
+int noDisplay(const QString &program)
+{
+    std::fprintf(stderr, "%s: geen beeldscherm gevonden\n", qPrintable(program));
+    std::fflush(stderr);
+    return 1;
+}
+
+NoDisplayGuard::NoDisplayGuard(QString program) : m_program(std::move(program))
+{
+    s_active = this;
+    m_previous = qInstallMessageHandler(&NoDisplayGuard::handle);
+}
+
+void NoDisplayGuard::done()
+{
+    if (s_active != this)
+        return;
+    qInstallMessageHandler(m_previous);
+    s_active = nullptr;
+    for (const Held &held : m_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        m_previous(held.type, context, held.message);
+    }
+    m_held.clear();
+}
+
+void NoDisplayGuard::handle(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message)
+{
+    NoDisplayGuard *guard = s_active;
+    if (type == QtFatalMsg) {
+        // Qt's "no Qt platform plugin could be initialized" is the only fatal error of its start.
+        std::_Exit(noDisplay(guard->m_program));
+    }
+    guard->m_held.push_back({type, QByteArray(context.category), message});
+}
+
+void loadQtTranslations()
+{
+    static bool loaded = false;
+    if (std::exchange(loaded, true))
+        return;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_nl"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
 }
 
 void reportError(const Error &error, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Timer.h"
+#include "core/ForTests.h"
 #include "core/Twips.h"
 
 #include <QAbstractButton>
@@ -73,6 +74,15 @@ void releaseFreedMemorySoon()
     settled->start();
 }
 
+QSize &availableSizeForTests()
+{
+    static QSize size = [] {
+        undoOnResetForTests([] { availableSizeForTests() = QSize(); });
+        return QSize();
+    }();
+    return size;
+}
+
 QString buttonSheet(const QColor &face)
 {
     // A coloured face that still reads as a button a child can press.
@@ -117,11 +127,7 @@ Screen::~Screen()
 
 double Screen::wantedScale() const
 {
-    if (m_design.kind == WindowKind::Fixed) {
-        const QScreen *s = screen();
-        return s ? s->logicalDotsPerInchX() / 96.0 : 1.0;
-    }
-    return Twips::fitScale(size());
+    return m_design.kind == WindowKind::Fixed ? maximisedScale() : Twips::fitScale(size());
 }
 
 void Screen::ensureLoaded()
@@ -315,12 +321,24 @@ void Screen::layoutControl(const Placed &placed)
 
 QSize Screen::maximisedPixels(const TwipsRect &twips)
 {
-    // As Show lays out a maximised screen: the available geometry, the design fitted into it.
     const QScreen *s = QGuiApplication::primaryScreen();
     if (!s)
         return {};
-    const double scale = Twips::fitScale(s->availableGeometry().size());
-    return Twips::toPixels(twips, scale).size() * s->devicePixelRatio();
+    return Twips::toPixels(twips, maximisedScale()).size() * s->devicePixelRatio();
+}
+
+double Screen::maximisedScale()
+{
+    // As Show lays out a maximised screen: the available geometry, the design fitted into it.
+    if (!availableSizeForTests().isEmpty())
+        return Twips::fitScale(availableSizeForTests());
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? Twips::fitScale(s->availableGeometry().size()) : 1.0;
+}
+
+void Screen::setAvailableSizeForTests(QSize size)
+{
+    availableSizeForTests() = size;
 }
 
 void Screen::moveControl(QWidget *control, const TwipsRect &twips)

@@ -13,7 +13,7 @@ class Timer;
 
 enum class WindowKind {
     Maximised, // fills the available screen; its 12000 x 8400 twips design area scales with it
-    Fixed, // keeps its design size at the screen's logical dpi
+    Fixed, // keeps its design size, scaled as the maximised screens are on the primary screen
 };
 
 struct ScreenDesign
@@ -78,6 +78,13 @@ public:
     // The size in device pixels of a control placed at `twips` on a maximised screen shown on the
     // primary screen, known before that screen exists: its pictures can be read ahead.
     static QSize maximisedPixels(const TwipsRect &twips);
+    // The scale of a maximised screen on the primary screen: its design area fitted into the
+    // available space. A fixed window takes the same, so that it keeps its proportion to the
+    // screens beside it on a large screen.
+    static double maximisedScale();
+    // maximisedScale as if the primary screen's available space had `size`; an empty size puts
+    // the screen's own back.
+    static void setAvailableSizeForTests(QSize size);
 
     // Moves a placed control; the place stays in twips.
     void moveControl(QWidget *control, const TwipsRect &twips);

@@ -1,20 +1,24 @@
 // tumbelo-vragenmaker: teachers and parents make their own question sets for Tumbelo.
 #include "Venster.h"
+#include "toolkit/Application.h"
 #include "vragenmaker/logic/Set.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 
+namespace {
+
+void benoem(QCoreApplication &app)
+{
+    app.setApplicationName(QStringLiteral("tumbelo-vragenmaker"));
+    app.setApplicationVersion(QStringLiteral(TUMBELO_VERSION));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("tumbelo-vragenmaker"));
-    app.setApplicationDisplayName(QStringLiteral("Tumbelo vragenmaker"));
-    app.setApplicationVersion(QStringLiteral(TUMBELO_VERSION));
-    app.setDesktopFileName(QStringLiteral("tumbelo-vragenmaker"));
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("tumbelo-vragenmaker")));
-
     QCommandLineParser opties;
     opties.setApplicationDescription(
             QStringLiteral("Maak eigen vragen en afbeeldingen voor Tumbelo. Zonder MAP opent de "
@@ -29,11 +33,36 @@ int main(int argc, char *argv[])
                                     QStringLiteral("Het versienummer tonen."));
     opties.addOption(hulp);
     opties.addOption(versie);
+
+    // The help and the version need no window, and without a display the command line is still
+    // read, so that a mistake in it is reported as one. Options the parser does not know may be
+    // the windowing toolkit's ("-platform"): with a display, those are left to it.
+    QStringList argumenten;
+    for (int i = 0; i < argc; ++i)
+        argumenten << QString::fromLocal8Bit(argv[i]);
+    const bool gelezen = opties.parse(argumenten);
+    const bool beeldscherm = Toolkit::displayFound(argumenten);
+    if (!beeldscherm || (gelezen && (opties.isSet(hulp) || opties.isSet(versie)))) {
+        QCoreApplication app(argc, argv);
+        benoem(app);
+        Toolkit::loadQtTranslations();
+        opties.process(app);
+        if (opties.isSet(hulp))
+            opties.showHelp(0);
+        if (opties.isSet(versie))
+            opties.showVersion();
+        return Toolkit::noDisplay(app.applicationName());
+    }
+
+    Toolkit::NoDisplayGuard geenBeeldscherm(QStringLiteral("tumbelo-vragenmaker"));
+    QApplication app(argc, argv);
+    geenBeeldscherm.done();
+    benoem(app);
+    app.setApplicationDisplayName(QStringLiteral("Tumbelo vragenmaker"));
+    app.setDesktopFileName(QStringLiteral("tumbelo-vragenmaker"));
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("tumbelo-vragenmaker")));
+    Toolkit::loadQtTranslations();
     opties.process(app);
-    if (opties.isSet(hulp))
-        opties.showHelp(0);
-    if (opties.isSet(versie))
-        opties.showVersion();
 
     Vragenmaker::Venster venster;
     venster.show();

@@ -3,6 +3,7 @@
 #include "help/frmHelp.h"
 #include "help/logic/Scroll.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/Screen.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void readsThreeThousandLinesWhole();
     void restartPutsTheWindowBack();
     void gradientRunsFromBlueToBlack();
+    void growsWithTheScreen_data();
+    void growsWithTheScreen();
     void closes_data();
     void closes();
     void severalWindowsCloseTogether();
@@ -264,6 +267,47 @@ void TstFrmHelp::restartPutsTheWindowBack()
     QCOMPARE(help->pos(), place + QPoint(123, 45));
     fire(help, 1);
     QCOMPARE(help->pos(), place);
+}
+
+void TstFrmHelp::growsWithTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("scale");
+    QTest::addRow("800x600, as designed") << QSize(800, 600) << 1.0;
+    QTest::addRow("3840x2160") << QSize(3840, 2160) << 2160 * 15 / 8400.0;
+}
+
+// On a large screen the window grows as the maximised screens do: the same share of the screen,
+// at the same place, its text and button as large as the screens' beside it.
+void TstFrmHelp::growsWithTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(double, scale);
+    Toolkit::Screen::setAvailableSizeForTests(available);
+    writeHelp("Hallo");
+    frmHelp *help = frmHelp::openNew();
+    QVERIFY(help);
+    using Toolkit::Twips::toPixels;
+    QCOMPARE(help->size(), QSize(toPixels(8415, scale), toPixels(4920, scale)));
+    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    QCOMPARE(help->pos(), origin + QPoint(toPixels(3000, scale), toPixels(2400, scale)));
+    QCOMPARE(help->cmdEinde()->font().pixelSize(), Toolkit::Twips::fontPixels(15.75, scale));
+
+    // "Hallo" in the middle of the frame: its ink as many times taller as the window is.
+    fire(help, ticksUntilFirstLineAt(frameHeight / 2));
+    const QImage &frame = help->shownFrame();
+    QCOMPARE(frame.width(), toPixels(frameWidthTwips, scale) * int(help->devicePixelRatio()));
+    int top = -1, bottom = -1;
+    for (int y = 0; y < frame.height(); ++y) {
+        if (inkBetween(frame, help->background(), y, y).found()) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    QVERIFY(top >= 0);
+    const double inkHeight = (bottom - top + 1) / help->devicePixelRatio();
+    // "Hallo" stands about 12 px tall in the 16 px line at the design's scale.
+    QVERIFY2(std::abs(inkHeight / scale - 12) <= 2, qPrintable(QString::number(inkHeight)));
 }
 
 void TstFrmHelp::gradientRunsFromBlueToBlack()

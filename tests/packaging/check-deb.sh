@@ -66,6 +66,15 @@ case "$recommends" in
 *espeak-ng*) ;;
 *) fail "Recommends lacks espeak-ng: $recommends" ;;
 esac
+# Qt's own texts in Dutch; emoji in a child's name in colour.
+case "$depends" in
+*qt6-translations-l10n*) ;;
+*) fail "Depends lacks qt6-translations-l10n: $depends" ;;
+esac
+case "$recommends" in
+*fonts-noto-color-emoji*) ;;
+*) fail "Recommends lacks fonts-noto-color-emoji: $recommends" ;;
+esac
 case "$depends" in
 *espeak*) fail "Depends holds espeak-ng, which the program can do without: $depends" ;;
 esac

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void startSequence();
     void introGroundAndBorder_data();
     void introGroundAndBorder();
+    void introGrowsWithTheScreen_data();
+    void introGrowsWithTheScreen();
     void menuOpensFreshExercises();
     void infoScreen();
     void endScreenEndsTheProgram();
@@ -295,6 +297,31 @@ void TstShell::introGroundAndBorder()
         QVERIFY2(qGray(seen.rgb()) > qGray(ground.rgb()), qPrintable(seen.name()));
     else
         QVERIFY2(qGray(seen.rgb()) < qGray(ground.rgb()), qPrintable(seen.name()));
+}
+
+void TstShell::introGrowsWithTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("scale");
+    QTest::addRow("800x600, as designed") << QSize(800, 600) << 1.0;
+    QTest::addRow("3840x2160") << QSize(3840, 2160) << 2160 * 15 / 8400.0;
+}
+
+// On a large screen the intro grows as the maximised screens do: the same share of the screen,
+// its name and logo in the same places, as large as the menu's beside it.
+void TstShell::introGrowsWithTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(double, scale);
+    Screen::setAvailableSizeForTests(available);
+    frmIntro intro;
+    using Twips::toPixels;
+    QCOMPARE(intro.size(), QSize(toPixels(6210, scale), toPixels(5325, scale)));
+    const QPoint frame = intro.FrameIntro->geometry().topLeft() - intro.designOrigin();
+    QCOMPARE(frame, QPoint(toPixels(240, scale), toPixels(120, scale)));
+    QCOMPARE(intro.imgOrvelt->geometry(), toPixels(QRect(120, 240, 3255, 2175), scale));
+    QCOMPARE(intro.Label1->font().pixelSize(), Twips::fontPixels(32.25, scale));
+    QCOMPARE(intro.lblDank->font().pixelSize(), Twips::fontPixels(9.75, scale));
 }
 
 void TstShell::menuOpensFreshExercises()

@@ -7,6 +7,7 @@
 #include "toolkit/Timer.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/ForTests.h"
+#include "toolkit/core/Twips.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void placesControlsFromTheDesign_data();
     void placesControlsFromTheDesign();
     void fixedScreenKeepsItsDesignSize();
+    void fixedScreenScalesAsTheMaximisedOnes_data();
+    void fixedScreenScalesAsTheMaximisedOnes();
     void labelsShowPlainTextAndSizeToIt();
     void lifecycle();
     void timerFiresDirectlyAndStopsOnUnload();
@@ -115,6 +118,34 @@ void TstScreen::fixedScreenKeepsItsDesignSize()
     QCOMPARE(screen.size(), QSize(qRound(800 * dpiScale), qRound(560 * dpiScale)));
     screen.resize(2000, 2000); // a fixed window does not grow
     QCOMPARE(screen.size(), QSize(qRound(800 * dpiScale), qRound(560 * dpiScale)));
+}
+
+void TstScreen::fixedScreenScalesAsTheMaximisedOnes_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addRow("800x600") << QSize(800, 600);
+    QTest::addRow("1920x1080") << QSize(1920, 1080);
+    QTest::addRow("3840x2160") << QSize(3840, 2160);
+}
+
+// A fixed window keeps its design and its proportion to the maximised screens beside it: on a
+// large screen it grows by their factor, its controls in the same places.
+void TstScreen::fixedScreenScalesAsTheMaximisedOnes()
+{
+    QFETCH(QSize, available);
+    Screen::setAvailableSizeForTests(available);
+    frmProef maximised;
+    maximised.setAttribute(Qt::WA_DontShowOnScreen);
+    maximised.show();
+    maximised.resize(available);
+    frmProef fixed(WindowKind::Fixed);
+
+    QCOMPARE(fixed.scale(), maximised.scale());
+    // The whole design, as the maximised screen draws its design area.
+    QCOMPARE(fixed.size(), Twips::toPixels(QRect(0, 0, 12000, 8400), maximised.scale()).size());
+    QCOMPARE(fixed.cmdStarten->geometry(),
+             maximised.cmdStarten->geometry().translated(-maximised.designOrigin()));
+    QCOMPARE(fixed.cmdStarten->font().pixelSize(), maximised.cmdStarten->font().pixelSize());
 }
 
 void TstScreen::labelsShowPlainTextAndSizeToIt()
