@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/logic/Vraagregel.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -13,8 +15,7 @@ namespace Vragenmaker {
 
 enum class Codering { Windows1252, Utf8 };
 
-// A question file is a few kilobytes; anything far larger is not one.
-constexpr qsizetype GrootsteBestand = 1 << 20;
+using Oefeningen::GrootsteBestand;
 constexpr qsizetype MeesteRegels = 1000;
 
 class Bestand
