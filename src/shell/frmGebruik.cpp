@@ -1,7 +1,5 @@
 #include "frmGebruik.h"
 
-#include "frmMenu.h"
-#include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/core/ForTests.h"
 
@@ -120,6 +118,6 @@ void frmGebruik::lblURL_Click()
 
 void frmGebruik::cmdSluit_Click()
 {
-    Toolkit::shared<frmMenu>().Show();
+    Q_EMIT leaving();
     Unload();
 }

@@ -39,6 +39,11 @@ public:
     QPlainTextEdit *Text2;
     QPushButton *cmdSluit;
 
+Q_SIGNALS:
+    // The agreement is accepted and the screen left, by the button or by closing the window.
+    // Whoever opened it comes back in front before it is unloaded, as when an exercise is left.
+    void leaving();
+
 protected:
     void lblMail_Click();
     void lblURL_Click();

@@ -96,26 +96,19 @@ void frmMenu::openInFront(Screen *next)
     Hide();
 }
 
-void frmMenu::openExercise(ExerciseScreen *exercise)
-{
-    // Leaving the exercise comes back here, to this same menu as it was left.
-    connect(exercise, &ExerciseScreen::leaving, this, &frmMenu::Show);
-    openInFront(exercise);
-}
-
 void frmMenu::cmdOefening1_Click()
 {
-    openExercise(new frmTumbelo1);
+    openComingBack(new frmTumbelo1);
 }
 
 void frmMenu::cmdOefening2_Click()
 {
-    openExercise(new frmTumbelo2);
+    openComingBack(new frmTumbelo2);
 }
 
 void frmMenu::imgInfo_Click()
 {
-    openInFront(new frmGebruik);
+    openComingBack(new frmGebruik);
 }
 
 void frmMenu::imgSluiten_Click()

@@ -2,7 +2,6 @@
 
 #include "toolkit/Screen.h"
 
-class ExerciseScreen;
 class QPushButton;
 class TitleMarquee;
 class ToolStrip;
@@ -49,5 +48,12 @@ protected:
 private:
     // Shows the new screen first, so a screen is always in front, then hides the menu.
     void openInFront(Toolkit::Screen *next);
-    void openExercise(ExerciseScreen *exercise);
+    // For a screen that is left through its leaving() signal, as the exercises and the info
+    // screen are: leaving it comes back here, to this same menu as it was left.
+    template<class Next>
+    void openComingBack(Next *next)
+    {
+        connect(next, &Next::leaving, this, &frmMenu::Show);
+        openInFront(next);
+    }
 };

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void introGrowsWithTheScreen();
     void menuOpensFreshExercises();
     void infoScreen();
+    void infoScreenLeavesLikeAnExercise();
     void endScreenEndsTheProgram();
     void endScreenFitsTheName_data();
     void endScreenFitsTheName();
@@ -380,6 +381,26 @@ void TstShell::infoScreen()
     // Alt+A presses "Ik heb de overeenkomst gelezen en ga akkoord".
     QApplication::setActiveWindow(info);
     QTest::keyClick(info, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(info.isNull());
+    QVERIFY(menu().isVisible());
+}
+
+// The info screen goes back by its leaving() signal, to whoever opened it, as the exercises do.
+void TstShell::infoScreenLeavesLikeAnExercise()
+{
+    menu().Show();
+    click(menu().strip->imgInfo);
+    QPointer<frmGebruik> info = TestSupport::inFront<frmGebruik>();
+    QVERIFY(info);
+    QSignalSpy left(info.data(), &frmGebruik::leaving);
+    // The menu is in front again while the info screen still stands: never a moment without one.
+    bool menuBackFirst = false;
+    connect(info.data(), &frmGebruik::leaving, this,
+            [&] { menuBackFirst = menu().isVisible() && info && info->isVisible(); });
+
+    click(info->cmdSluit);
+    QCOMPARE(left.count(), 1);
+    QVERIFY(menuBackFirst);
     QTRY_VERIFY(info.isNull());
     QVERIFY(menu().isVisible());
 }

@@ -218,6 +218,39 @@ private Q_SLOTS:
         QCOMPARE(vraag.antwoorden[0], velden.at(2));
     }
 
+    // The editor shows each line with the fields the child's program reads from it, also where
+    // the bytes leave room for doubt.
+    void zelfdeVeldenAlsHetSpel_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+
+        // Not valid UTF-8, so no byte-order mark either: the program reads the three letters.
+        QTest::addRow("bom_voor_windows1252") << "\xEF\xBB\xBF" + regels(23, "cr\xE8me", "\r\n");
+        QTest::addRow("utf8_met_bom") << "\xEF\xBB\xBF" + regels(23, "cr\xC3\xA8me", "\r\n");
+        QTest::addRow("bom_halverwege") << regels(2,
+                                                  "a\xEF\xBB\xBF"
+                                                  "b",
+                                                  "\r\n");
+        QTest::addRow("cr_voor_cr_lf") << regels(3, "appel", "\r\r\n");
+        QTest::addRow("losse_cr_aan_het_eind") << regels(3, "appel", "\n") + "a|b|c|d|e|f\r";
+        QTest::addRow("harde_spatie_na_de_vragen") << regels(3, "appel", "\r\n") + "\xA0\r\n";
+    }
+
+    void zelfdeVeldenAlsHetSpel()
+    {
+        QFETCH(QByteArray, inhoud);
+        const QString pad = setPad(QStringLiteral("Data/tumbelo1.txt"));
+        schrijf(pad, inhoud);
+        const Set set = Set::open(setPad());
+        const Bestand &bestand = set.bestand(1);
+        const QStringList spel = Oefeningen::leesBestand(pad).lines;
+        QVERIFY(bestand.aantal() > 0);
+        QCOMPARE_LE(bestand.aantal(), spel.size());
+        for (qsizetype r = 0; r < bestand.aantal(); ++r)
+            QCOMPARE(bestand.velden(r), Oefeningen::splitsVelden(spel.at(r)));
+        QCOMPARE(bestand.bytes(), inhoud);
+    }
+
     void bewerkenEnTerugdraaien()
     {
         const QByteArray inhoud = regels(23, "appel", "\n").chopped(1);

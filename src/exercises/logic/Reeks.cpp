@@ -1,6 +1,6 @@
 #include "Reeks.h"
 
-#include "Vragenbestand.h"
+#include "Vraagregel.h"
 
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Random.h"

@@ -3,7 +3,6 @@
 #include "Vragencontrole.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
-#include "toolkit/core/Text.h"
 
 namespace Oefeningen {
 
@@ -33,32 +32,9 @@ Regelkeuring gekeurd(int oefening, const QString &pad, int regelNr)
 
 } // namespace
 
-QString citaat(const QString &tekst)
-{
-    constexpr int lengte = 80;
-    return Toolkit::printable(tekst.size() <= lengte ? tekst : tekst.left(lengte) + QChar(0x2026));
-}
-
-Toolkit::TextFile leesBestand(const QString &pad)
-{
-    Toolkit::TextLimits grenzen;
-    grenzen.maxBytes = GrootsteBestand;
-    const QString naam = QStringLiteral("dit vragenbestand");
-    Toolkit::TextFile tekst = Toolkit::readTextFile(pad, grenzen, naam);
-    // Its lines would each be a fault, every message full of NUL bytes: one is told instead.
-    if (tekst.notText != Toolkit::NotText::No)
-        throw Toolkit::Error(pad, tekst.notTextReason(naam));
-    return tekst;
-}
-
-QStringList splitsVelden(const QString &regel)
-{
-    return regel.split(QLatin1Char('|'));
-}
-
 QStringList leesVelden(const QString &pad, int regelNr)
 {
-    // Exercise 2's line check asks no more of the fields than their number.
+    // Checked as no exercise: no more is asked of the fields than their number.
     return gekeurd(0, pad, regelNr).velden;
 }
 
@@ -66,11 +42,11 @@ Vraag1 leesVraag1(const QString &pad, int regelNr)
 {
     const Regelkeuring regel = gekeurd(1, pad, regelNr);
     Vraag1 vraag;
-    vraag.veldAfbeelding = regel.velden[0];
-    vraag.afbeelding = regel.afbeeldingen[0];
-    vraag.oplossing = regel.velden[1];
-    for (int i = 0; i < 4; ++i)
-        vraag.antwoorden[i] = regel.velden[2 + i];
+    vraag.veldAfbeelding = regel.velden[AfbeeldingVeld];
+    vraag.afbeelding = regel.afbeeldingen[AfbeeldingVeld];
+    vraag.oplossing = regel.velden[naamVeld(1)];
+    for (int k = 0; k < AantalAntwoorden; ++k)
+        vraag.antwoorden[k] = regel.velden[antwoordVeld(1, k)];
     return vraag;
 }
 
@@ -78,11 +54,11 @@ Vraag2 leesVraag2(const QString &pad, int regelNr)
 {
     const Regelkeuring regel = gekeurd(2, pad, regelNr);
     Vraag2 vraag;
-    vraag.naam = regel.velden[0];
-    vraag.antwoord = regel.velden[5];
-    for (int i = 0; i < 4; ++i) {
-        vraag.veldAfbeeldingen[i] = regel.velden[1 + i];
-        vraag.afbeeldingen[i] = regel.afbeeldingen[1 + i];
+    vraag.naam = regel.velden[naamVeld(2)];
+    vraag.antwoord = regel.velden[NummerVeld];
+    for (int k = 0; k < AantalAntwoorden; ++k) {
+        vraag.veldAfbeeldingen[k] = regel.velden[antwoordVeld(2, k)];
+        vraag.afbeeldingen[k] = regel.afbeeldingen[antwoordVeld(2, k)];
     }
     return vraag;
 }

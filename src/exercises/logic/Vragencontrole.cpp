@@ -1,6 +1,5 @@
 #include "Vragencontrole.h"
 
-#include "Vragenbestand.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Text.h"
@@ -131,16 +130,16 @@ public:
         }
     }
 
-    // Exercise 1 judges an answer by comparing its text with field 1 exactly.
+    // Exercise 1 judges an answer by comparing its text with the right name exactly.
     void juisteAntwoord()
     {
-        const QString &juist = m_uit.velden.at(1);
-        const QStringList vier = m_uit.velden.mid(2, 4);
-        for (int i = 0; i < 4; ++i)
-            leeg(2 + i,
+        const QString &juist = m_uit.velden.at(naamVeld(1));
+        const QStringList vier = m_uit.velden.mid(antwoordVeld(1, 0), AantalAntwoorden);
+        for (int i = 0; i < AantalAntwoorden; ++i)
+            leeg(antwoordVeld(1, i),
                  QStringLiteral("antwoord %1 is leeg: het kind ziet een lege knop.").arg(i + 1));
         if (juist.isEmpty() && !vier.contains(juist)) {
-            meld(1, Ernst::Fout,
+            meld(naamVeld(1), Ernst::Fout,
                  QStringLiteral("het juiste antwoord is leeg, dus elk antwoord telt als fout."));
         } else if (!vier.contains(juist)) {
             QString tekst = QStringLiteral("het juiste antwoord %1 staat niet precies zo bij de "
@@ -156,16 +155,16 @@ public:
                                                     .arg(tussenAanhalingstekens(*bijna))
                                           : uitleg;
             }
-            meld(1, Ernst::Fout, tekst);
+            meld(naamVeld(1), Ernst::Fout, tekst);
         }
         // Told once, at the answer's second place; empty answers are told each on its own.
         static const char *const keer[] = {"", "", "twee", "drie", "vier"};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < AantalAntwoorden; ++i) {
             const QString &antwoord = vier.at(i);
             if (antwoord.isEmpty() || vier.indexOf(antwoord, vier.indexOf(antwoord) + 1) != i)
                 continue;
             const qsizetype n = vier.count(antwoord);
-            meld(2 + i, Ernst::Opmerking,
+            meld(antwoordVeld(1, i), Ernst::Opmerking,
                  QStringLiteral("het antwoord %1 staat %2 keer bij de vier%3")
                          .arg(tussenAanhalingstekens(antwoord), QLatin1String(keer[n]),
                               antwoord != juist ? QStringLiteral(".")
@@ -174,14 +173,14 @@ public:
         }
     }
 
-    // Exercise 2 compares field 5 as text with the pictures' numbers.
+    // Exercise 2 compares its number field as text with the pictures' numbers.
     void nummer()
     {
         static const QStringList nummers {QStringLiteral("1"), QStringLiteral("2"),
                                           QStringLiteral("3"), QStringLiteral("4")};
-        const QString &nummer = m_uit.velden.at(5);
+        const QString &nummer = m_uit.velden.at(NummerVeld);
         if (!nummers.contains(nummer)) {
-            meld(5, Ernst::Fout,
+            meld(NummerVeld, Ernst::Fout,
                  QStringLiteral("het laatste veld moet het nummer van de juiste afbeelding "
                                 "zijn: 1, 2, 3 of 4. Er staat %1.")
                                  .arg(tussenAanhalingstekens(nummer))
@@ -192,18 +191,19 @@ public:
     // The same picture twice looks the same to the child, and only one of them counts.
     void dubbeleAfbeeldingen()
     {
-        for (int i = 1; i <= 4; ++i) {
-            for (int j = 1; j < i; ++j) {
-                const QString &a = m_uit.afbeeldingen[j];
+        for (int i = 1; i < AantalAntwoorden; ++i) {
+            for (int j = 0; j < i; ++j) {
+                const QString &a = m_uit.afbeeldingen[antwoordVeld(2, j)];
+                const int veld = antwoordVeld(2, i);
                 if (a.isEmpty()
                     || QFileInfo(a).canonicalFilePath()
-                               != QFileInfo(m_uit.afbeeldingen[i]).canonicalFilePath())
+                               != QFileInfo(m_uit.afbeeldingen[veld]).canonicalFilePath())
                     continue;
-                meld(i, Ernst::Opmerking,
+                meld(veld, Ernst::Opmerking,
                      QStringLiteral("afbeelding %1 en afbeelding %2 zijn hetzelfde bestand (%3).")
-                             .arg(j)
-                             .arg(i)
-                             .arg(tussenAanhalingstekens(m_uit.velden.at(i))));
+                             .arg(j + 1)
+                             .arg(i + 1)
+                             .arg(tussenAanhalingstekens(m_uit.velden.at(veld))));
                 break;
             }
         }
@@ -244,7 +244,7 @@ Regelkeuring keurRegel(int oefening, const QString &bestand, int regelNr, const 
     Regelkeuring uit;
     uit.velden = splitsVelden(regel);
     Keuring keuring(bestand, regelNr, uit);
-    if (uit.velden.size() < 6) {
+    if (uit.velden.size() < AantalVelden) {
         keuring.meld(-1, Ernst::Fout,
                      QStringLiteral("deze regel heeft %1, gescheiden door \"|\"; er zijn er zes "
                                     "nodig.")
@@ -254,13 +254,14 @@ Regelkeuring keurRegel(int oefening, const QString &bestand, int regelNr, const 
         return uit;
     }
     if (oefening == 1) {
-        keuring.afbeelding(0, QStringLiteral("de afbeelding"), map, keurder);
+        keuring.afbeelding(AfbeeldingVeld, QStringLiteral("de afbeelding"), map, keurder);
         keuring.juisteAntwoord();
     } else if (oefening == 2) {
-        keuring.leeg(0, QStringLiteral("de naam is leeg: het kind ziet geen woord bij de vier "
-                                       "afbeeldingen."));
-        for (int veld = 1; veld <= 4; ++veld)
-            keuring.afbeelding(veld, QStringLiteral("afbeelding %1").arg(veld), map, keurder);
+        keuring.leeg(naamVeld(2), QStringLiteral("de naam is leeg: het kind ziet geen woord bij "
+                                                 "de vier afbeeldingen."));
+        for (int k = 0; k < AantalAntwoorden; ++k)
+            keuring.afbeelding(antwoordVeld(2, k), QStringLiteral("afbeelding %1").arg(k + 1), map,
+                               keurder);
         keuring.nummer();
         keuring.dubbeleAfbeeldingen();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vraagregel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,7 +46,7 @@ struct Regelkeuring
     QStringList velden; // split at every "|"; fewer than six when the line has fewer
     // The picture fields (exercise 1: field 0; exercise 2: fields 1 to 4) resolved to their files,
     // by their field's index; empty where the picture was refused or not found.
-    std::array<QString, 6> afbeeldingen;
+    std::array<QString, AantalVelden> afbeeldingen;
     QList<Probleem> problemen;
 
     bool heeftFout() const;

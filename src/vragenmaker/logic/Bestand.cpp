@@ -1,9 +1,6 @@
 #include "Bestand.h"
 
 #include "toolkit/core/Text.h"
-#include "toolkit/core/TextFile.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -11,66 +8,34 @@ namespace Vragenmaker {
 
 namespace {
 
-constexpr QByteArrayView bom("\xEF\xBB\xBF");
-// Control codes other than tab, line ends, form feed and the old end-of-file mark.
+using Toolkit::LineEnd;
+
+// Control codes other than tab, line ends, form feed and the old end-of-file mark. NUL bytes
+// the reader judges itself.
 bool isBinair(QByteArrayView bytes)
 {
     qsizetype vreemd = 0;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b == 0)
-            return true;
         if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != 0x1A)
             ++vreemd;
     }
     return vreemd * 16 > bytes.size();
 }
 
-QString uit(Codering codering, QByteArrayView ruw)
+// Blank as the bytes are: ASCII blanks only, so that a line holding a no-break space stays a row.
+bool isLeeg(const QString &regel)
 {
-    return codering == Codering::Utf8 ? QString::fromUtf8(ruw) : Toolkit::fromWindows1252(ruw);
-}
-
-QByteArray naar(Codering codering, const QString &tekst)
-{
-    return codering == Codering::Utf8 ? tekst.toUtf8() : naar1252(tekst);
-}
-
-const QHash<char16_t, char> &hoog1252()
-{
-    static const QHash<char16_t, char> tabel = [] {
-        QHash<char16_t, char> t;
-        for (int b = 0x80; b < 0xA0; ++b) {
-            const char c = char(b);
-            t.insert(Toolkit::fromWindows1252(QByteArrayView(&c, 1)).at(0).unicode(), c);
-        }
-        return t;
-    }();
-    return tabel;
+    return std::all_of(regel.begin(), regel.end(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r';
+    });
 }
 
 } // namespace
 
 bool pastIn1252(const QString &tekst)
 {
-    return std::all_of(tekst.begin(), tekst.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || hoog1252().contains(u);
-    });
-}
-
-QByteArray naar1252(const QString &tekst)
-{
-    QByteArray uit;
-    uit.reserve(tekst.size());
-    for (const QChar c : tekst) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-            uit += char(u);
-        else
-            uit += hoog1252().value(u, '?');
-    }
-    return uit;
+    return Toolkit::toWindows1252(tekst).has_value();
 }
 
 Bestand::Bestand() = default;
@@ -84,9 +49,11 @@ Bestand Bestand::uitBytes(QByteArrayView bytes)
                                     "een paar kilobyte. Het is niet geopend.");
         return b;
     }
-    // Judged by the child's program's own reader, so both take the same letters from the bytes
-    // and refuse the same files for the same reason.
-    const Toolkit::TextFile tekst = Toolkit::decodeText(bytes);
+    // Read by the child's program's own reader, so both take the same letters from the bytes
+    // and refuse the same files for the same reason. One line more than allowed tells enough.
+    Toolkit::TextLimits grenzen;
+    grenzen.maxLines = MeesteRegels + 1;
+    Toolkit::TextFile tekst = Toolkit::decodeText(bytes, grenzen);
     if (tekst.notText != Toolkit::NotText::No) {
         b.m_gelezen = false;
         b.m_schade = tekst.notTextReason(QStringLiteral("Dit bestand"))
@@ -99,70 +66,43 @@ Bestand Bestand::uitBytes(QByteArrayView bytes)
                                     "vragenbestand niet voorkomen. Het is niet geopend.");
         return b;
     }
-
-    b.m_bom = bytes.startsWith(bom);
-    QByteArrayView rest = b.m_bom ? bytes.sliced(bom.size()) : bytes;
-    struct Stuk
-    {
-        QByteArrayView ruw, einde;
-    };
-    QList<Stuk> stukken;
-    // Split as the child's program splits: at "\n", one "\r" before it belonging to the line end.
-    while (!rest.isEmpty()) {
-        const qsizetype eind = rest.indexOf('\n');
-        Stuk stuk {eind < 0 ? rest : rest.first(eind), {}};
-        rest = eind < 0 ? QByteArrayView() : rest.sliced(eind + 1);
-        if (eind >= 0) {
-            const bool cr = stuk.ruw.endsWith('\r');
-            if (cr)
-                stuk.ruw.chop(1);
-            stuk.einde = cr ? QByteArrayView("\r\n") : QByteArrayView("\n");
-        } else if (stuk.ruw.endsWith('\r')) {
-            // A last line ending in a lone CR: the reader does not count the CR as text.
-            stuk.ruw.chop(1);
-            stuk.einde = QByteArrayView("\r");
-        }
-        stukken.append(stuk);
-        if (stukken.size() > MeesteRegels) {
-            b.m_gelezen = false;
-            b.m_schade = QStringLiteral("Dit bestand heeft meer dan %1 regels; een vragenbestand "
-                                        "heeft er 23. Het is niet geopend.")
-                                 .arg(MeesteRegels);
-            return b;
-        }
+    if (tekst.lines.size() > MeesteRegels) {
+        b.m_gelezen = false;
+        b.m_schade = QStringLiteral("Dit bestand heeft meer dan %1 regels; een vragenbestand "
+                                    "heeft er %2. Het is niet geopend.")
+                             .arg(MeesteRegels)
+                             .arg(Oefeningen::LaatsteRegel);
+        return b;
     }
 
-    b.m_codering
-            = tekst.encoding == Toolkit::Encoding::Utf8 ? Codering::Utf8 : Codering::Windows1252;
-    if (!stukken.isEmpty() && !stukken.constFirst().einde.isEmpty())
-        b.m_regeleinde = stukken.constFirst().einde.toByteArray();
-    b.m_slotEinde = stukken.isEmpty() || !stukken.constLast().einde.isEmpty();
+    b.m_gewoonEinde = tekst.usualLineEnd();
+    b.m_slotEinde = tekst.lineEnds.isEmpty() || tekst.lineEnds.constLast() != LineEnd::None;
 
     // Blank lines after the last question are what many editors leave; the child's program never
     // asks them. They are no rows, and are written back as they were, after the last row.
-    while (!stukken.isEmpty() && stukken.constLast().ruw.trimmed().isEmpty()) {
-        const Stuk &stuk = stukken.constLast();
-        b.m_staart.prepend(stuk.ruw.toByteArray() + stuk.einde.toByteArray());
-        stukken.removeLast();
-    }
+    qsizetype vragen = tekst.lines.size();
+    while (vragen > 0 && isLeeg(tekst.lines.at(vragen - 1)))
+        --vragen;
 
     QStringList kort;
-    for (const Stuk &stuk : std::as_const(stukken)) {
+    for (qsizetype i = 0; i < vragen; ++i) {
         Regel regel;
-        regel.ruw = stuk.ruw.toByteArray();
-        regel.einde = stuk.einde.toByteArray();
-        regel.velden = uit(b.m_codering, stuk.ruw).split(QLatin1Char('|'));
-        regel.bewaard = true;
-        if (regel.velden.size() < 6) {
+        regel.velden = Oefeningen::splitsVelden(tekst.lines.at(i));
+        regel.einde = tekst.lineEnds.at(i);
+        if (regel.velden.size() < Oefeningen::AantalVelden) {
             kort.append(
                     QStringLiteral("regel %1 heeft %2")
-                            .arg(b.m_regels.size() + 1)
+                            .arg(i + 1)
                             .arg(regel.velden.size() == 1
                                          ? QStringLiteral("1 veld")
                                          : QStringLiteral("%1 velden").arg(regel.velden.size())));
         }
         b.m_regels.append(regel);
     }
+    tekst.lines.remove(0, vragen);
+    tekst.lineEnds.remove(0, vragen);
+    b.m_vorm = std::move(tekst);
+
     if (!kort.isEmpty()) {
         constexpr int genoemd = 3;
         QString lijst = kort.mid(0, genoemd).join(QStringLiteral(", "));
@@ -182,18 +122,12 @@ QString Bestand::tekst(qsizetype rij) const
 
 void Bestand::zetVelden(qsizetype rij, const QStringList &velden)
 {
-    Regel &regel = m_regels[rij];
-    if (regel.velden == velden)
-        return;
-    regel.velden = velden;
-    regel.bewaard = false;
+    m_regels[rij].velden = velden;
 }
 
 void Bestand::voegIn(qsizetype rij, const QStringList &velden)
 {
-    Regel regel;
-    regel.velden = velden;
-    m_regels.insert(rij, regel);
+    m_regels.insert(rij, Regel {velden});
 }
 
 QStringList Bestand::verwijder(qsizetype rij)
@@ -206,18 +140,16 @@ void Bestand::verplaats(qsizetype van, qsizetype naar)
     m_regels.move(van, naar);
 }
 
-Codering Bestand::schrijfCodering() const
+Toolkit::Encoding Bestand::schrijfCodering() const
 {
-    return m_codering == Codering::Utf8 || buiten1252().isEmpty() ? m_codering : Codering::Utf8;
+    return buiten1252().isEmpty() ? m_vorm.encoding : Toolkit::Encoding::Utf8;
 }
 
 QString Bestand::buiten1252() const
 {
-    if (m_codering == Codering::Utf8)
+    if (m_vorm.encoding == Toolkit::Encoding::Utf8)
         return {};
     for (qsizetype i = 0; i < m_regels.size(); ++i) {
-        if (m_regels.at(i).bewaard)
-            continue; // read as Windows-1252, so it fits
         const QString regel = tekst(i);
         if (!pastIn1252(regel))
             return regel;
@@ -227,20 +159,29 @@ QString Bestand::buiten1252() const
 
 QByteArray Bestand::bytes() const
 {
-    const Codering codering = schrijfCodering();
-    const bool zelfde = codering == m_codering;
-    QByteArray uit;
-    if (m_bom && zelfde)
-        uit += bom.toByteArray();
+    Toolkit::TextFile uit;
+    uit.encoding = schrijfCodering();
+    uit.byteOrderMark = m_vorm.byteOrderMark && uit.encoding == m_vorm.encoding;
     for (qsizetype i = 0; i < m_regels.size(); ++i) {
-        const Regel &regel = m_regels.at(i);
-        uit += regel.bewaard && zelfde ? regel.ruw : naar(codering, tekst(i));
-        const bool laatste = i == m_regels.size() - 1;
-        if (!laatste || m_slotEinde || !m_staart.isEmpty())
-            uit += regel.einde.isEmpty() || (regel.einde == "\r" && !laatste) ? m_regeleinde
-                                                                              : regel.einde;
+        LineEnd einde = m_regels.at(i).einde;
+        // A line with no end of its own, or with a lone CR that only ends a file, gets the usual
+        // end; only the file's very last line keeps none when it had none.
+        if (einde == LineEnd::None || (einde == LineEnd::Cr && i + 1 < m_regels.size()))
+            einde = m_gewoonEinde;
+        uit.lines.append(tekst(i));
+        uit.lineEnds.append(einde);
     }
-    return uit + m_staart;
+    if (!m_slotEinde && m_vorm.lines.isEmpty() && !uit.lineEnds.isEmpty())
+        uit.lineEnds.last() = LineEnd::None;
+    uit.lines += m_vorm.lines;
+    uit.lineEnds += m_vorm.lineEnds;
+    // schrijfCodering() chose UTF-8 for any line that Windows-1252 cannot hold, and UTF-8 holds
+    // every character: the second try only guards against the two ever disagreeing.
+    if (const std::optional<QByteArray> bytes = uit.encode())
+        return *bytes;
+    uit.encoding = Toolkit::Encoding::Utf8;
+    uit.byteOrderMark = false;
+    return *uit.encode();
 }
 
 } // namespace Vragenmaker

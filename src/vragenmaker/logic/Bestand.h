@@ -1,20 +1,22 @@
 #pragma once
 
+#include "exercises/logic/Vraagregel.h"
+#include "toolkit/core/TextFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// One question file as the editor holds it: its lines split at "|", and beside them the bytes
-// each line was read from. A line nobody changed is written back from those bytes, so a file that
-// is opened and saved comes out byte for byte the same, whatever the editor does not understand.
+// One question file as the editor holds it: its lines split at "|", read and written by the
+// child's program's own reader (Toolkit::TextFile), with the encoding, byte-order mark and line
+// end of each line as they were found. The reader loses no byte, so a line nobody changed is
+// written back as it was read, and a file that is opened and saved comes out byte for byte the
+// same, whatever the editor does not understand.
 namespace Vragenmaker {
 
-enum class Codering { Windows1252, Utf8 };
-
-// A question file is a few kilobytes; anything far larger is not one.
-constexpr qsizetype GrootsteBestand = 1 << 20;
+using Oefeningen::GrootsteBestand;
 constexpr qsizetype MeesteRegels = 1000;
 
 class Bestand
@@ -31,9 +33,7 @@ public:
     // Why the file could not be read wholly, in plain Dutch; empty when it could.
     QString schade() const { return m_schade; }
 
-    Codering codering() const { return m_codering; }
-    bool heeftBom() const { return m_bom; }
-    QByteArray regeleinde() const { return m_regeleinde; }
+    Toolkit::Encoding codering() const { return m_vorm.encoding; }
 
     qsizetype aantal() const { return m_regels.size(); }
     const QStringList &velden(qsizetype rij) const { return m_regels.at(rij).velden; }
@@ -45,7 +45,7 @@ public:
 
     // The encoding the file is written in: its own, unless a line holds a character that
     // Windows-1252 cannot hold; then UTF-8.
-    Codering schrijfCodering() const;
+    Toolkit::Encoding schrijfCodering() const;
     // The first line text that Windows-1252 cannot hold, for telling why; empty when none.
     QString buiten1252() const;
 
@@ -55,24 +55,22 @@ private:
     struct Regel
     {
         QStringList velden;
-        QByteArray ruw; // as read, without the line end
-        QByteArray einde; // "\r\n", "\n", or empty for a last line that had none
-        bool bewaard = false; // ruw still holds this line
+        // As read; None for a line the editor added, and for a last line that had none.
+        Toolkit::LineEnd einde = Toolkit::LineEnd::None;
     };
 
     QList<Regel> m_regels;
-    Codering m_codering = Codering::Windows1252;
-    bool m_bom = false;
-    QByteArray m_regeleinde = "\r\n";
+    // The file as read: its encoding, byte-order mark and line ends. Its lines are the blank
+    // lines after the last question, written back as they were, after the rows.
+    Toolkit::TextFile m_vorm;
+    // The end of a line that gets a new one: the one most lines of the file as read have.
+    Toolkit::LineEnd m_gewoonEinde = Toolkit::LineEnd::CrLf;
     bool m_slotEinde = true; // the last line ends with a line end
-    // The blank lines after the last question, as read with their ends; written after the rows.
-    QByteArray m_staart;
     bool m_gelezen = true;
     QString m_schade;
 };
 
 // Whether Windows-1252 holds every character of the text.
 bool pastIn1252(const QString &tekst);
-QByteArray naar1252(const QString &tekst);
 
 } // namespace Vragenmaker

@@ -5,16 +5,6 @@
 
 namespace Vragenmaker {
 
-namespace {
-
-// The field that says which answer is right.
-int antwoordVeld(int oefening)
-{
-    return oefening == 1 ? 1 : 5;
-}
-
-} // namespace
-
 QList<Probleem> controleer(int oefening, const QString &bestand, const QStringList &regels,
                            const QString &map, const Oefeningen::Beeldkeurder &keurder)
 {
@@ -32,7 +22,8 @@ QList<Probleem> controleer(int oefening, const QString &bestand, const QStringLi
 bool onkiesbaar(int oefening, const Probleem &probleem)
 {
     return probleem.ernst == Probleem::Ernst::Fout && probleem.regel > 0
-           && (probleem.leegVeld || probleem.veld == -1 || probleem.veld == antwoordVeld(oefening));
+           && (probleem.leegVeld || probleem.veld == -1
+               || probleem.veld == Oefeningen::juistVeld(oefening));
 }
 
 QString waaromNietOpgeslagen(const Probleem &probleem)

@@ -28,8 +28,9 @@ bool onkiesbaar(int oefening, const Probleem &probleem);
 // antwoord nooit gekozen worden", or "is een veld leeg".
 QString waaromNietOpgeslagen(const Probleem &probleem);
 
-// How many questions an exercise needs before a series can be played on it.
-constexpr int NodigeVragen = 23;
+// How many questions an exercise needs before a series can be played on it: a series chooses
+// from the first lines only.
+constexpr int NodigeVragen = Oefeningen::LaatsteRegel;
 
 struct Opdracht
 {

@@ -2,6 +2,7 @@
 
 #include "Opslag.h"
 
+#include "exercises/logic/Vraagregel.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 
@@ -128,10 +129,10 @@ QStringList Set::eigenAfbeeldingen() const
         }
     };
     for (qsizetype r = 0; r < m_bestanden[0].aantal(); ++r)
-        neem(m_bestanden[0].velden(r).value(0));
+        neem(m_bestanden[0].velden(r).value(Oefeningen::AfbeeldingVeld));
     for (qsizetype r = 0; r < m_bestanden[1].aantal(); ++r)
-        for (int k = 1; k <= 4; ++k)
-            neem(m_bestanden[1].velden(r).value(k));
+        for (int k = 0; k < Oefeningen::AantalAntwoorden; ++k)
+            neem(m_bestanden[1].velden(r).value(Oefeningen::antwoordVeld(2, k)));
     return uit;
 }
 
@@ -367,13 +368,15 @@ QStringList kandidaten(const Set &set, int oefening, const QString &juist)
     if (oefening == 1) {
         // Names: the right ones first, then every answer of exercise 1, then exercise 2's words.
         for (qsizetype r = 0; r < een.aantal(); ++r)
-            if (een.velden(r).size() > 1)
-                neem(een.velden(r).at(1));
+            if (een.velden(r).size() > Oefeningen::naamVeld(1))
+                neem(een.velden(r).at(Oefeningen::naamVeld(1)));
         for (qsizetype r = 0; r < een.aantal(); ++r)
-            for (int k = 2; k <= 5 && k < een.velden(r).size(); ++k)
-                neem(een.velden(r).at(k));
+            for (int k = 0; k < Oefeningen::AantalAntwoorden
+                            && Oefeningen::antwoordVeld(1, k) < een.velden(r).size();
+                 ++k)
+                neem(een.velden(r).at(Oefeningen::antwoordVeld(1, k)));
         for (qsizetype r = 0; r < twee.aantal(); ++r)
-            neem(twee.velden(r).at(0));
+            neem(twee.velden(r).value(Oefeningen::naamVeld(2)));
     } else {
         // Only pictures that are there: a wrong answer the child cannot see would give the
         // question away.
@@ -382,10 +385,12 @@ QStringList kandidaten(const Set &set, int oefening, const QString &juist)
                 neem(veld);
         };
         for (qsizetype r = 0; r < twee.aantal(); ++r)
-            for (int k = 1; k <= 4 && k < twee.velden(r).size(); ++k)
-                neemAfbeelding(twee.velden(r).at(k));
+            for (int k = 0; k < Oefeningen::AantalAntwoorden
+                            && Oefeningen::antwoordVeld(2, k) < twee.velden(r).size();
+                 ++k)
+                neemAfbeelding(twee.velden(r).at(Oefeningen::antwoordVeld(2, k)));
         for (qsizetype r = 0; r < een.aantal(); ++r)
-            neemAfbeelding(een.velden(r).at(0));
+            neemAfbeelding(een.velden(r).value(Oefeningen::AfbeeldingVeld));
     }
     return uit;
 }
@@ -394,8 +399,8 @@ Voorstel stelVoor(const QStringList &kandidaten, const QString &juist, QRandomGe
 {
     QStringList over = kandidaten;
     Voorstel voorstel;
-    voorstel.plaats = int(toeval.bounded(4)) + 1;
-    for (int k = 0; k < 4; ++k) {
+    voorstel.plaats = int(toeval.bounded(Oefeningen::AantalAntwoorden)) + 1;
+    for (int k = 0; k < Oefeningen::AantalAntwoorden; ++k) {
         if (k == voorstel.plaats - 1)
             voorstel.antwoorden[k] = juist;
         else if (!over.isEmpty())

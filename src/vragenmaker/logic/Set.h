@@ -96,7 +96,7 @@ QStringList kandidaten(const Set &set, int oefening, const QString &juist);
 
 struct Voorstel
 {
-    std::array<QString, 4> antwoorden;
+    std::array<QString, Oefeningen::AantalAntwoorden> antwoorden;
     int plaats = 1; // 1 to 4: where the right one stands
 };
 // Three of the candidates drawn at random and the right one at a random place. With fewer than

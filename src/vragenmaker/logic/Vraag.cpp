@@ -1,35 +1,31 @@
 #include "Vraag.h"
 
+#include "exercises/logic/Vraagregel.h"
+
 namespace Vragenmaker::Vraag {
 
-namespace {
-
-// Where answer k stands in the line.
-int antwoordVeld(int oefening, int k)
-{
-    return (oefening == 1 ? 2 : 1) + k;
-}
-
-} // namespace
+using Oefeningen::AantalAntwoorden;
+using Oefeningen::antwoordVeld;
+using Oefeningen::naamVeld;
 
 QStringList aangevuld(QStringList velden)
 {
-    while (velden.size() < 6)
+    while (velden.size() < Oefeningen::AantalVelden)
         velden.append(QString());
     return velden;
 }
 
 int plaats(int oefening, const QStringList &velden)
 {
-    if (velden.size() < 6)
+    if (velden.size() < Oefeningen::AantalVelden)
         return -1;
     if (oefening == 1) {
-        for (int k = 0; k < 4; ++k)
-            if (velden.at(antwoordVeld(1, k)) == velden.at(1))
+        for (int k = 0; k < AantalAntwoorden; ++k)
+            if (velden.at(antwoordVeld(1, k)) == velden.at(naamVeld(1)))
                 return k;
         return -1;
     }
-    const QString &nummer = velden.at(5);
+    const QString &nummer = velden.at(Oefeningen::NummerVeld);
     return nummer.size() == 1 && nummer >= QLatin1String("1") && nummer <= QLatin1String("4")
                    ? nummer.at(0).unicode() - '1'
                    : -1;
@@ -37,13 +33,13 @@ int plaats(int oefening, const QStringList &velden)
 
 QString naam(int oefening, const QStringList &velden)
 {
-    return velden.value(oefening == 1 ? 1 : 0);
+    return velden.value(naamVeld(oefening));
 }
 
 QString afbeelding(int oefening, const QStringList &velden)
 {
     if (oefening == 1)
-        return velden.value(0);
+        return velden.value(Oefeningen::AfbeeldingVeld);
     return velden.value(antwoordVeld(2, qMax(0, plaats(2, velden))));
 }
 
@@ -56,13 +52,9 @@ QStringList metNaam(int oefening, QStringList velden, const QString &naam)
 {
     velden = aangevuld(velden);
     const int k = plaats(oefening, velden);
-    if (oefening == 1) {
-        velden[1] = naam;
-        if (k >= 0)
-            velden[antwoordVeld(1, k)] = naam;
-    } else {
-        velden[0] = naam;
-    }
+    velden[naamVeld(oefening)] = naam;
+    if (oefening == 1 && k >= 0)
+        velden[antwoordVeld(1, k)] = naam;
     return velden;
 }
 
@@ -73,9 +65,9 @@ QStringList metPlaats(int oefening, QStringList velden, int k)
     if (oud >= 0)
         velden.swapItemsAt(antwoordVeld(oefening, oud), antwoordVeld(oefening, k));
     if (oefening == 1)
-        velden[antwoordVeld(1, k)] = velden[1];
+        velden[antwoordVeld(1, k)] = velden[naamVeld(1)];
     else
-        velden[5] = QString::number(k + 1);
+        velden[Oefeningen::NummerVeld] = QString::number(k + 1);
     return velden;
 }
 
@@ -89,25 +81,24 @@ QStringList metAntwoord(int oefening, QStringList velden, int k, const QString &
 QStringList metAfbeelding(QStringList velden, const QString &veld)
 {
     velden = aangevuld(velden);
-    velden[0] = veld;
+    velden[Oefeningen::AfbeeldingVeld] = veld;
     return velden;
 }
 
 QStringList nieuw(int oefening, const QString &naam, const QString &afbeelding,
                   const Voorstel &voorstel)
 {
-    QStringList velden;
+    QStringList velden = aangevuld({});
+    velden[naamVeld(oefening)] = naam;
+    for (int k = 0; k < AantalAntwoorden; ++k)
+        velden[antwoordVeld(oefening, k)] = voorstel.antwoorden.at(k);
+    const int juist = antwoordVeld(oefening, voorstel.plaats - 1);
     if (oefening == 1) {
-        velden << afbeelding << naam;
-        for (const QString &antwoord : voorstel.antwoorden)
-            velden << antwoord;
-        velden[antwoordVeld(1, voorstel.plaats - 1)] = naam;
+        velden[Oefeningen::AfbeeldingVeld] = afbeelding;
+        velden[juist] = naam;
     } else {
-        velden << naam;
-        for (const QString &antwoord : voorstel.antwoorden)
-            velden << antwoord;
-        velden[antwoordVeld(2, voorstel.plaats - 1)] = afbeelding;
-        velden << QString::number(voorstel.plaats);
+        velden[juist] = afbeelding;
+        velden[Oefeningen::NummerVeld] = QString::number(voorstel.plaats);
     }
     return velden;
 }
