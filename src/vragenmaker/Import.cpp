@@ -3,6 +3,8 @@
 #include "vragenmaker/logic/Opslag.h"
 #include "vragenmaker/logic/Set.h"
 
+#include "toolkit/Pictures.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -56,10 +58,22 @@ QString zelfdeIn(const QString &map, const QString &extensie, const QByteArray &
 
 } // namespace
 
+Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad)
+{
+    switch (Toolkit::checkPicture(pad)) {
+    case Toolkit::PictureCheck::Picture:
+        return Oefeningen::Beeldkeuring::Afbeelding;
+    case Toolkit::PictureCheck::NotAPicture:
+        return Oefeningen::Beeldkeuring::GeenAfbeelding;
+    case Toolkit::PictureCheck::Unreadable:
+        break;
+    }
+    return Oefeningen::Beeldkeuring::Onleesbaar;
+}
+
 bool isAfbeelding(const QString &pad)
 {
-    QImageReader reader(pad);
-    return lezer(reader)->canRead();
+    return keurAfbeelding(pad) == Oefeningen::Beeldkeuring::Afbeelding;
 }
 
 QString afbeeldingsFilter()
@@ -80,11 +94,14 @@ Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam)
         return uit;
     }
 
-    QImageReader reader(bron);
-    if (!lezer(reader)->canRead()) {
+    // Judged as the child's program reads it: a file whose header is good and whose body is
+    // damaged is refused here, not copied and then refused by the check.
+    if (!isAfbeelding(bron)) {
         uit.fout = QStringLiteral("%1 is geen afbeelding die de vragenmaker kan lezen.").arg(ter);
         return uit;
     }
+    QImageReader reader(bron);
+    lezer(reader);
     const QByteArray formaat = reader.format();
     // The size as stored, before turning; the longer side is the same either way.
     const QSize opgeslagen = reader.size();

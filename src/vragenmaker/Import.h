@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/logic/Vragencontrole.h"
+
 #include <QString>
 
 namespace Vragenmaker {
@@ -17,14 +19,17 @@ struct Ingevoerd
 };
 
 // Brings the picture at `bron` into the set. One that already lies below Beeld in the set or the
-// application folder is named where it is. Any other is copied into the set's Beeld/Eigen:
+// application folder is named where it is. Any other is refused unless isAfbeelding, else copied into the set's Beeld/Eigen:
 // turned upright by its EXIF orientation, scaled to at most LangsteZijde on its longer side,
 // stored as JPEG (photographs) or PNG, under a file name made from `naam` that no file has yet.
 // When Beeld/Eigen holds that very copy already, as when the same picture is added again, that
 // file is named instead of a second one. The original is only read.
 Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam);
 
-// Whether Qt can read the file as a picture, judged by its contents.
+// A picture file judged as the child's program and its checker judge it: read whole by the
+// toolkit's picture reader.
+Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad);
+// Whether the file is a picture the child's program shows.
 bool isAfbeelding(const QString &pad);
 // For file dialogs: every picture format Qt reads here.
 QString afbeeldingsFilter();

@@ -1,7 +1,7 @@
 #include "VragenModel.h"
 
+#include "Import.h"
 #include "Miniaturen.h"
-#include "app/Controleer.h"
 #include "vragenmaker/logic/Set.h"
 #include "vragenmaker/logic/Vraag.h"
 
@@ -81,7 +81,7 @@ void VragenModel::controleer()
             const QFileInfo info(pad);
             Keuring &k = m_keuringen[info.absoluteFilePath()];
             if (k.grootte != info.size() || k.gewijzigd != info.lastModified()) {
-                k = {info.size(), info.lastModified(), App::keurAfbeelding(pad)};
+                k = {info.size(), info.lastModified(), keurAfbeelding(pad)};
             }
             return k.uitslag;
         };
