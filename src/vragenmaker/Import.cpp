@@ -58,22 +58,9 @@ QString zelfdeIn(const QString &map, const QString &extensie, const QByteArray &
 
 } // namespace
 
-Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad)
-{
-    switch (Toolkit::checkPicture(pad)) {
-    case Toolkit::PictureCheck::Picture:
-        return Oefeningen::Beeldkeuring::Afbeelding;
-    case Toolkit::PictureCheck::NotAPicture:
-        return Oefeningen::Beeldkeuring::GeenAfbeelding;
-    case Toolkit::PictureCheck::Unreadable:
-        break;
-    }
-    return Oefeningen::Beeldkeuring::Onleesbaar;
-}
-
 bool isAfbeelding(const QString &pad)
 {
-    return keurAfbeelding(pad) == Oefeningen::Beeldkeuring::Afbeelding;
+    return Toolkit::checkPicture(pad) == Toolkit::PictureCheck::Picture;
 }
 
 QString afbeeldingsFilter()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "exercises/logic/Vragencontrole.h"
-
 #include <QString>
 
 namespace Vragenmaker {
@@ -19,17 +17,15 @@ struct Ingevoerd
 };
 
 // Brings the picture at `bron` into the set. One that already lies below Beeld in the set or the
-// application folder is named where it is. Any other is refused unless isAfbeelding, else copied into the set's Beeld/Eigen:
-// turned upright by its EXIF orientation, scaled to at most LangsteZijde on its longer side,
-// stored as JPEG (photographs) or PNG, under a file name made from `naam` that no file has yet.
-// When Beeld/Eigen holds that very copy already, as when the same picture is added again, that
-// file is named instead of a second one. The original is only read.
+// application folder is named where it is. Any other that is a picture (isAfbeelding) is copied
+// into the set's Beeld/Eigen: turned upright by its EXIF orientation, scaled to at most
+// LangsteZijde on its longer side, stored as JPEG (photographs) or PNG, under a file name made from
+// `naam` that no file has yet. When Beeld/Eigen holds that very copy already, as when the same
+// picture is added again, that file is named instead of a second one. The original is only read.
 Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam);
 
-// A picture file judged as the child's program and its checker judge it: read whole by the
-// toolkit's picture reader.
-Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad);
-// Whether the file is a picture the child's program shows.
+// Whether the file is a picture the child's program shows: judged by the toolkit's picture probe,
+// as the program's own check judges it.
 bool isAfbeelding(const QString &pad);
 // For file dialogs: every picture format Qt reads here.
 QString afbeeldingsFilter();

@@ -30,13 +30,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
-#include <QtEndian>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
+#include <QtEndian>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -608,8 +608,9 @@ private Q_SLOTS:
         const QString pad = m_fotos.filePath(QStringLiteral("kiwi.png"));
         schrijf(pad, inhoud);
         setPictureChooserForTests([pad] { return QStringList {pad}; });
-        const QString melding = QDir::toNativeSeparators(pad)
-                                + QStringLiteral(" is geen afbeelding die de vragenmaker kan lezen.");
+        const QString melding
+                = QDir::toNativeSeparators(pad)
+                  + QStringLiteral(" is geen afbeelding die de vragenmaker kan lezen.");
 
         Dialogen nieuw;
         nieuw.dan(Dialogen::knop(QStringLiteral("OK")));
