@@ -25,7 +25,11 @@ Q_LOGGING_CATEGORY(lcPictures, "tumbelo.pictures", QtInfoMsg)
 
 } // namespace
 
-QImage readPictureFile(const QString &path, QSize box)
+namespace {
+
+// The file at `path` as read for a box: a larger picture decoded at about the box's size where its
+// format can, and with `toBox` then scaled to it exactly.
+QImage decode(const QString &path, QSize box, bool toBox)
 {
     if (!QFileInfo(path).isFile())
         throw Error(path, QStringLiteral("deze afbeelding ontbreekt."));
@@ -40,12 +44,19 @@ QImage readPictureFile(const QString &path, QSize box)
     if (image.isNull())
         throw Error(path, QStringLiteral("deze afbeelding kan niet gelezen worden (%1).")
                                   .arg(reader.errorString()));
-    if (smaller && image.size() != box) {
+    if (toBox && smaller && image.size() != box) {
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                 : QImage::Format_RGB32);
         image = image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return image;
+}
+
+} // namespace
+
+QImage readPictureFile(const QString &path, QSize box)
+{
+    return decode(path, box, true);
 }
 
 QPixmap loadPictureFile(const QString &path)
@@ -60,7 +71,7 @@ PictureCheck checkPicture(const QString &path)
     try {
         // Judging needs every byte decoded, not every pixel kept: a large photograph decodes
         // straight to a fraction of its size, and a damaged one fails there as it would whole.
-        readPictureFile(path, QSize(1, 1));
+        decode(path, QSize(1, 1), false);
         return PictureCheck::Picture;
     } catch (const Error &) {
         return PictureCheck::NotAPicture;

@@ -16,13 +16,6 @@ namespace Vragenmaker {
 
 namespace {
 
-QImageReader *lezer(QImageReader &reader)
-{
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    return &reader;
-}
-
 // Why a picture could not be read, in Dutch: the reader's own text is Qt's English.
 QString waarom(const QImageReader &reader)
 {
@@ -81,14 +74,9 @@ Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam)
         return uit;
     }
 
-    // Judged as the child's program reads it: a file whose header is good and whose body is
-    // damaged is refused here, not copied and then refused by the check.
-    if (!isAfbeelding(bron)) {
-        uit.fout = QStringLiteral("%1 is geen afbeelding die de vragenmaker kan lezen.").arg(ter);
-        return uit;
-    }
     QImageReader reader(bron);
-    lezer(reader);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
     const QByteArray formaat = reader.format();
     // The size as stored, before turning; the longer side is the same either way.
     const QSize opgeslagen = reader.size();

@@ -17,11 +17,11 @@ struct Ingevoerd
 };
 
 // Brings the picture at `bron` into the set. One that already lies below Beeld in the set or the
-// application folder is named where it is. Any other that is a picture (isAfbeelding) is copied
-// into the set's Beeld/Eigen: turned upright by its EXIF orientation, scaled to at most
-// LangsteZijde on its longer side, stored as JPEG (photographs) or PNG, under a file name made from
-// `naam` that no file has yet. When Beeld/Eigen holds that very copy already, as when the same
-// picture is added again, that file is named instead of a second one. The original is only read.
+// application folder is named where it is. Any other is copied into the set's Beeld/Eigen:
+// turned upright by its EXIF orientation, scaled to at most LangsteZijde on its longer side,
+// stored as JPEG (photographs) or PNG, under a file name made from `naam` that no file has yet.
+// When Beeld/Eigen holds that very copy already, as when the same picture is added again, that
+// file is named instead of a second one. The original is only read.
 Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam);
 
 // Whether the file is a picture the child's program shows: judged by the toolkit's picture probe,
