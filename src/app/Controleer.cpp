@@ -1,12 +1,10 @@
 #include "Controleer.h"
 
-#include "toolkit/Controls.h"
-#include "toolkit/core/Error.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace App {
@@ -44,14 +42,15 @@ QString soortMap(const QString &map)
 
 Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad)
 {
-    if (QFile bestand(pad); !bestand.open(QIODevice::ReadOnly))
-        return Oefeningen::Beeldkeuring::Onleesbaar;
-    try {
-        Toolkit::readPictureFile(pad, QSize());
+    switch (Toolkit::checkPicture(pad)) {
+    case Toolkit::PictureCheck::Picture:
         return Oefeningen::Beeldkeuring::Afbeelding;
-    } catch (const Toolkit::Error &) {
+    case Toolkit::PictureCheck::NotAPicture:
         return Oefeningen::Beeldkeuring::GeenAfbeelding;
+    case Toolkit::PictureCheck::Unreadable:
+        break;
     }
+    return Oefeningen::Beeldkeuring::Onleesbaar;
 }
 
 int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder)

@@ -3,17 +3,10 @@
 #include "core/Error.h"
 
 #include <QEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <future>
-#include <map>
-#include <optional>
 #include <utility>
-#include <vector>
 
 namespace Toolkit {
 
@@ -75,136 +68,6 @@ void Label::changeEvent(QEvent *event)
         fitToText();
 }
 
-QImage readPictureFile(const QString &path, QSize box)
-{
-    if (!QFileInfo(path).isFile())
-        throw Error(path, QStringLiteral("deze afbeelding ontbreekt."));
-    QImageReader reader(path);
-    const QSize own = reader.size();
-    const bool smaller = !box.isEmpty() && own.isValid()
-                         && (own.width() > box.width() || own.height() > box.height());
-    // A JPEG decodes straight to about the box's size; other formats are scaled after decoding.
-    if (smaller && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(box);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw Error(path, QStringLiteral("deze afbeelding kan niet gelezen worden (%1).")
-                                  .arg(reader.errorString()));
-    if (smaller && image.size() != box) {
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                : QImage::Format_RGB32);
-        image = image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return image;
-}
-
-QPixmap loadPictureFile(const QString &path)
-{
-    return QPixmap::fromImage(readPictureFile(path, QSize()));
-}
-
-namespace {
-
-// A picture read for a box: kept whole, or for a picture with wide see-through parts only the
-// strips of it that show, each where it stood in a picture of `size`.
-struct Visible
-{
-    QImage whole;
-    std::vector<std::pair<QPoint, QImage>> strips;
-    QSize size;
-};
-
-// Rows looked at together: each strip of this many rows is cut to its visible width.
-constexpr int StripRows = 16;
-
-// The strips of an ARGB picture cut to their pixels that are not wholly transparent; a strip with
-// none is left out.
-std::vector<QRect> visibleStrips(const QImage &argb)
-{
-    const int width = argb.width();
-    std::vector<QRect> strips;
-    for (int top = 0; top < argb.height(); top += StripRows) {
-        const int bottom = std::min(top + StripRows, argb.height()) - 1;
-        int left = width, right = -1;
-        for (int y = top; y <= bottom; ++y) {
-            const auto *pixels = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-            for (int x = 0; x < left; ++x) {
-                if (qAlpha(pixels[x])) {
-                    left = x;
-                    break;
-                }
-            }
-            for (int x = width - 1; x > std::max(right, left - 1); --x) {
-                if (qAlpha(pixels[x])) {
-                    right = x;
-                    break;
-                }
-            }
-        }
-        if (left <= right)
-            strips.emplace_back(QPoint(left, top), QPoint(right, bottom));
-    }
-    return strips;
-}
-
-// A picture that stands free on the screen may be largely see-through around and between its
-// shapes: only what shows is kept, unless that saves little.
-Visible readVisible(const QString &path, QSize box)
-{
-    QImage image = readPictureFile(path, box);
-    const QSize size = image.size();
-    if (image.hasAlphaChannel()) {
-        if (image.format() != QImage::Format_ARGB32_Premultiplied
-            && image.format() != QImage::Format_ARGB32)
-            image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        const std::vector<QRect> strips = visibleStrips(image);
-        qint64 kept = 0;
-        for (const QRect &strip : strips)
-            kept += qint64(strip.width()) * strip.height();
-        if (kept < qint64(size.width()) * size.height() * 19 / 20) {
-            Visible out {QImage(), {}, size};
-            for (const QRect &strip : strips)
-                out.strips.emplace_back(strip.topLeft(), image.copy(strip));
-            return out;
-        }
-    }
-    return {std::move(image), {}, size};
-}
-
-struct Prepared
-{
-    QSize box;
-    std::future<Visible> picture;
-};
-
-// Pictures being read ahead, by file; only the GUI thread touches the table.
-std::map<QString, Prepared> &prepared()
-{
-    static std::map<QString, Prepared> pictures;
-    return pictures;
-}
-
-// The picture read ahead for `path` at `box`, taken out of the table; nothing when there is none.
-// An entry for another box is dropped.
-std::optional<Visible> takePrepared(const QString &path, QSize box)
-{
-    const auto it = prepared().find(path);
-    if (it == prepared().end())
-        return std::nullopt;
-    Prepared entry = std::move(it->second);
-    prepared().erase(it);
-    if (entry.box != box)
-        return std::nullopt;
-    return entry.picture.get();
-}
-
-} // namespace
-
-void preparePicture(const QString &path, QSize box)
-{
-    prepared()[path] = {box, std::async(std::launch::async, readVisible, path, box)};
-}
-
 Picture::Picture(QWidget *parent) : QWidget(parent) { }
 
 QSize Picture::boxPixels() const
@@ -215,13 +78,11 @@ QSize Picture::boxPixels() const
 void Picture::loadPicture(const QString &path)
 {
     // Only the picture at the box's size is kept: a large backdrop costs what the screen shows.
-    std::optional<Visible> read = takePrepared(path, boxPixels());
-    if (!read)
-        read = readVisible(path, boxPixels());
-    setPicture(QPixmap::fromImage(std::move(read->whole)));
-    for (auto &[at, part] : read->strips)
+    VisiblePicture read = readVisiblePicture(path, boxPixels());
+    setPicture(QPixmap::fromImage(std::move(read.whole)));
+    for (auto &[at, part] : read.strips)
         m_strips.push_back({at, QPixmap::fromImage(std::move(part))});
-    m_whole = read->size;
+    m_whole = read.size;
     m_file = path;
     m_loadedFor = boxPixels();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// The reader a Picture loads its files with.
+#include "Pictures.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -119,16 +122,5 @@ protected:
 private:
     QColor m_colour = Qt::black;
 };
-
-// Loads a picture file as the toolkit's "load picture" does: throws Toolkit::Error when the file
-// is missing or cannot be read as a picture. With a box, a larger picture is read at the box's
-// size.
-QImage readPictureFile(const QString &path, QSize box);
-QPixmap loadPictureFile(const QString &path);
-
-// Starts reading a picture file at a box's size (device pixels) on a helper thread. The next
-// Picture::loadPicture of that file into a box of that size takes the result, or waits for it,
-// instead of reading the file itself; a file that cannot be read throws there as it would have.
-void preparePicture(const QString &path, QSize box);
 
 } // namespace Toolkit

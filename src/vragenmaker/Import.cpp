@@ -3,6 +3,8 @@
 #include "vragenmaker/logic/Opslag.h"
 #include "vragenmaker/logic/Set.h"
 
+#include "toolkit/Pictures.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -13,13 +15,6 @@
 namespace Vragenmaker {
 
 namespace {
-
-QImageReader *lezer(QImageReader &reader)
-{
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    return &reader;
-}
 
 // Why a picture could not be read, in Dutch: the reader's own text is Qt's English.
 QString waarom(const QImageReader &reader)
@@ -58,8 +53,7 @@ QString zelfdeIn(const QString &map, const QString &extensie, const QByteArray &
 
 bool isAfbeelding(const QString &pad)
 {
-    QImageReader reader(pad);
-    return lezer(reader)->canRead();
+    return Toolkit::checkPicture(pad) == Toolkit::PictureCheck::Picture;
 }
 
 QString afbeeldingsFilter()
@@ -81,10 +75,8 @@ Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam)
     }
 
     QImageReader reader(bron);
-    if (!lezer(reader)->canRead()) {
-        uit.fout = QStringLiteral("%1 is geen afbeelding die de vragenmaker kan lezen.").arg(ter);
-        return uit;
-    }
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
     const QByteArray formaat = reader.format();
     // The size as stored, before turning; the longer side is the same either way.
     const QSize opgeslagen = reader.size();

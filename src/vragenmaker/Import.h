@@ -24,7 +24,8 @@ struct Ingevoerd
 // file is named instead of a second one. The original is only read.
 Ingevoerd importeer(const QString &bron, const Set &set, const QString &naam);
 
-// Whether Qt can read the file as a picture, judged by its contents.
+// Whether the file is a picture the child's program shows: judged by the toolkit's picture probe,
+// as the program's own check judges it.
 bool isAfbeelding(const QString &pad);
 // For file dialogs: every picture format Qt reads here.
 QString afbeeldingsFilter();

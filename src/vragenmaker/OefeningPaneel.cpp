@@ -34,6 +34,18 @@ QLabel *tekstLabel(const QString &naam, QWidget *ouder)
     return label;
 }
 
+// Whether `bron` is a picture the child's program shows; if not, the teacher is told so, in the
+// same words for a new question as for an answer's picture, before anything is asked or copied.
+bool welAfbeelding(QWidget *ouder, const QString &bron)
+{
+    if (isAfbeelding(bron))
+        return true;
+    meld(ouder, QMessageBox::Warning, QStringLiteral("Geen afbeelding"),
+         QStringLiteral("%1 is geen afbeelding die de vragenmaker kan lezen.")
+                 .arg(QDir::toNativeSeparators(bron)));
+    return false;
+}
+
 } // namespace
 
 OefeningPaneel::OefeningPaneel(VragenModel *model, QUndoStack *stapel, QWidget *ouder)
@@ -169,12 +181,8 @@ void OefeningPaneel::voegToe(const QStringList &bronnen)
         return;
     const int oefening = m_model->oefening();
     for (const QString &bron : bronnen) {
-        if (!isAfbeelding(bron)) {
-            meld(this, QMessageBox::Warning, QStringLiteral("Geen afbeelding"),
-                 QStringLiteral("%1 is geen afbeelding die de vragenmaker kan lezen.")
-                         .arg(QDir::toNativeSeparators(bron)));
+        if (!welAfbeelding(this, bron))
             continue;
-        }
         NieuweVraag dialoog(bron, naamUitBestand(bron), this);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
@@ -204,6 +212,8 @@ void OefeningPaneel::afbeeldingGevraagd(int rij, int slot, const QString &bron)
             return;
         gekozen = bestanden.constFirst();
     }
+    if (!welAfbeelding(this, gekozen))
+        return;
     const int oefening = m_model->oefening();
     const QStringList velden = m_model->velden(rij);
     // The copy is named after the fruit it shows: the question's own, or for another answer

@@ -1,9 +1,10 @@
 #include "VragenModel.h"
 
 #include "Miniaturen.h"
-#include "app/Controleer.h"
 #include "vragenmaker/logic/Set.h"
 #include "vragenmaker/logic/Vraag.h"
+
+#include "toolkit/Pictures.h"
 
 #include <QBrush>
 #include <QFileInfo>
@@ -77,11 +78,17 @@ void VragenModel::controleer()
         QStringList regels;
         for (qsizetype r = 0; r < bestand.aantal(); ++r)
             regels << bestand.tekst(r);
+        // Pictures are judged by the toolkit's probe, as the child's program's check judges them.
         const Oefeningen::Beeldkeurder keurder = [this](const QString &pad) {
             const QFileInfo info(pad);
             Keuring &k = m_keuringen[info.absoluteFilePath()];
             if (k.grootte != info.size() || k.gewijzigd != info.lastModified()) {
-                k = {info.size(), info.lastModified(), App::keurAfbeelding(pad)};
+                using Oefeningen::Beeldkeuring;
+                const Toolkit::PictureCheck probe = Toolkit::checkPicture(pad);
+                k = {info.size(), info.lastModified(),
+                     probe == Toolkit::PictureCheck::Picture       ? Beeldkeuring::Afbeelding
+                     : probe == Toolkit::PictureCheck::NotAPicture ? Beeldkeuring::GeenAfbeelding
+                                                                   : Beeldkeuring::Onleesbaar};
             }
             return k.uitslag;
         };

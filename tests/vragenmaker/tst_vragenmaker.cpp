@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
+#include <QtEndian>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -104,6 +105,19 @@ QByteArray png(QColor kleur, QSize grootte = {40, 30})
     buffer.open(QIODevice::WriteOnly);
     beeld.save(&buffer, "PNG");
     return bytes;
+}
+
+// A PNG whose signature, header and size are right and whose picture data is not: only the
+// reading of it all tells that it is no picture.
+enum class Breuk { Afgebroken, Verminkt };
+QByteArray kapottePng(Breuk breuk)
+{
+    QByteArray goed = png(Qt::red, {200, 200});
+    const qsizetype data = goed.indexOf("IDAT") + 4;
+    const qsizetype midden = data + qFromBigEndian<quint32>(goed.constData() + data - 8) / 2;
+    if (breuk == Breuk::Afgebroken)
+        return goed.left(midden);
+    return goed.replace(midden, 8, QByteArray(8, '\x55'));
 }
 
 // Root may write in any folder; a folder the teacher cannot write in is only that for this test
@@ -568,6 +582,60 @@ private Q_SLOTS:
         QCOMPARE(vraag.veldAfbeeldingen[derde], gekozen);
         QCOMPARE(QImage(vraag.afbeeldingen[eerst]).pixelColor(0, 0), QColor(Qt::darkGreen));
         QCOMPARE(QImage(vraag.afbeeldingen[ander]).pixelColor(0, 0), QColor(Qt::cyan));
+    }
+
+    // A file that is no picture the child's program can show is refused as it comes in, however
+    // much of it looks like one: as a new question and as an answer's picture, in the same words.
+    // Named in a question, the check says of it what the child's program's check says.
+    void geenAfbeelding_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+
+        QTest::addRow("tekst") << QByteArray("geen afbeelding");
+        QTest::addRow("png_afgebroken") << kapottePng(Breuk::Afgebroken);
+        QTest::addRow("png_verminkt") << kapottePng(Breuk::Verminkt);
+    }
+
+    void geenAfbeelding()
+    {
+        QFETCH(QByteArray, inhoud);
+
+        // p0.png is every exercise 2 line's first answer.
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        schrijf(setPad(QStringLiteral("Beeld/Fruit/p0.png")), inhoud);
+        QVERIFY(venster().open(setPad()));
+        venster().findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(1);
+        const QString pad = m_fotos.filePath(QStringLiteral("kiwi.png"));
+        schrijf(pad, inhoud);
+        setPictureChooserForTests([pad] { return QStringList {pad}; });
+        const QString melding
+                = QDir::toNativeSeparators(pad)
+                  + QStringLiteral(" is geen afbeelding die de vragenmaker kan lezen.");
+
+        Dialogen nieuw;
+        nieuw.dan(Dialogen::knop(QStringLiteral("OK")));
+        klik(2, QStringLiteral("cmdToevoegen"));
+        QVERIFY(nieuw.klaar());
+        QCOMPARE(nieuw.alles(), melding);
+        QCOMPARE(aantal(2), 23);
+
+        kiesRij(2, 0);
+        Dialogen antwoord;
+        antwoord.dan(Dialogen::knop(QStringLiteral("OK")));
+        klik(2, QStringLiteral("cmdAntwoord_1"));
+        QVERIFY(antwoord.klaar());
+        QCOMPARE(antwoord.alles(), melding);
+        QVERIFY(!venster().isWindowModified());
+        QVERIFY(!QFileInfo::exists(setPad(QStringLiteral("Beeld/Eigen"))));
+
+        const QString opmerkingen = in<QTableView>(2, QStringLiteral("lijst"))
+                                            ->model()
+                                            ->index(0, VragenModel::KolomOpmerkingen)
+                                            .data()
+                                            .toString();
+        QVERIFY2(opmerkingen.contains(QStringLiteral("kan niet gelezen worden: het bestand is geen "
+                                                     "afbeelding die het programma kent")),
+                 qPrintable(opmerkingen));
     }
 
     // Fewer than 23 questions can be saved; trying out waits until there are 23, then saves and

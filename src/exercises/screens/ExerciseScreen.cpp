@@ -21,12 +21,8 @@
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Random.h"
 
-#include <QCache>
 #include <QCheckBox>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QWindow>
 
@@ -38,18 +34,6 @@ using Toolkit::arial;
 using Toolkit::Style;
 
 namespace {
-
-// Question pictures as read at a box's size, in KiB: the same few dozen fruit pictures come back
-// question after question. The screens show the very pixmaps kept here, not copies of them.
-QCache<QString, QPixmap> &bewaardeAfbeeldingen()
-{
-    static QCache<QString, QPixmap> bewaard(24 * 1024);
-    return bewaard;
-}
-
-// Off unless asked for (QT_LOGGING_RULES="tumbelo.pictures.debug=true"): what the question
-// picture cache holds, for the memory benchmarks.
-Q_LOGGING_CATEGORY(lcPictures, "tumbelo.pictures", QtInfoMsg)
 
 // Shows the application's every event to a function before its receiver sees it.
 class Voorfilter : public QObject
@@ -367,24 +351,10 @@ void ExerciseScreen::speel(const QByteArray &geluid)
 QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
                                         const QWidget *doos) const
 {
-    // The same few fruit pictures come back question after question: a picture read once at a
-    // box's size is kept, as long as its file stays the same.
-    const QSize maat = doos->size() * doos->devicePixelRatioF();
-    const QFileInfo bestand(pad);
-    const QString sleutel = QStringLiteral("vraag|%1|%2x%3|%4|%5")
-                                    .arg(bestand.absoluteFilePath())
-                                    .arg(maat.width())
-                                    .arg(maat.height())
-                                    .arg(bestand.lastModified().toMSecsSinceEpoch())
-                                    .arg(bestand.size());
-    if (const QPixmap *bewaard = bewaardeAfbeeldingen().object(sleutel)) {
-        qCDebug(lcPictures, "kept: %s", qUtf8Printable(bestand.fileName()));
-        return *bewaard;
-    }
-
-    QImage beeld;
+    // The same few fruit pictures come back question after question: kept once read at a box's
+    // size, as long as the file stays the same.
     try {
-        beeld = Toolkit::readPictureFile(pad, maat);
+        return Toolkit::keptPicture(pad, doos->size() * doos->devicePixelRatioF());
     } catch (const Toolkit::Error &) {
         // Whoever mends it looks in the question line that names the picture: say which.
         throw Toolkit::Error(reeks.dataPad(),
@@ -392,13 +362,6 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
                                      .arg(Oefeningen::citaat(veld)),
                              reeks.regelNr());
     }
-    const int kiB = int(beeld.sizeInBytes() / 1024) + 1;
-    const QPixmap afbeelding = QPixmap::fromImage(std::move(beeld));
-    bewaardeAfbeeldingen().insert(sleutel, new QPixmap(afbeelding), kiB);
-    qCDebug(lcPictures, "read: %s, %d KiB; %lld pictures, %lld KiB kept",
-            qUtf8Printable(bestand.fileName()), kiB, qlonglong(bewaardeAfbeeldingen().count()),
-            qlonglong(bewaardeAfbeeldingen().totalCost()));
-    return afbeelding;
 }
 
 template<class F>
@@ -436,7 +399,7 @@ void ExerciseScreen::leave()
     Unload();
     // The pictures kept for this screen's questions go with it: the menu shows none of them, and
     // a screen opened anew reads its first few again.
-    bewaardeAfbeeldingen().clear();
+    Toolkit::dropKeptPictures();
 }
 
 // Keyboard play: the same answers, buttons and help as the mouse reaches, each by its key.
