@@ -17,10 +17,10 @@ namespace Media {
 class Synth;
 
 // The program's one audio stream: an SDL2 device whose callback renders the music synthesiser and
-// mixes the sound effects over it, turning the music down while an effect sounds. Opened on first
-// use, so that nothing of it delays the first window. Without a usable sound card the stream runs
-// on SDL's dummy driver: silent, but at real-time pace, so the music keeps its course and every
-// call returns.
+// mixes the sound effects and the voice (speech, one utterance after another) over it, turning the
+// music down while an effect or the voice sounds. Opened on first use, so that nothing of it
+// delays the first window. Without a usable sound card the stream runs on SDL's dummy driver:
+// silent, but at real-time pace, so the music keeps its course and every call returns.
 class AudioStream
 {
 public:
