@@ -1,4 +1,4 @@
-#include "NieuweVraag.h"
+#include "NieuweVraagDialoog.h"
 
 #include "Miniaturen.h"
 
@@ -24,7 +24,7 @@ QString naamUitBestand(const QString &bron)
     return naam;
 }
 
-NieuweVraag::NieuweVraag(const QString &bron, const QString &voorstel, QWidget *ouder)
+NieuweVraagDialoog::NieuweVraagDialoog(const QString &bron, const QString &voorstel, QWidget *ouder)
     : QDialog(ouder)
 {
     setWindowTitle(QStringLiteral("Nieuwe vraag"));
@@ -63,7 +63,7 @@ NieuweVraag::NieuweVraag(const QString &bron, const QString &voorstel, QWidget *
     werkBij();
 }
 
-QString NieuweVraag::naam() const
+QString NieuweVraagDialoog::naam() const
 {
     return txtNaam->text().trimmed();
 }

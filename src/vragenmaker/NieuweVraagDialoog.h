@@ -8,12 +8,12 @@ class QPushButton;
 namespace Vragenmaker {
 
 // Asks the name that goes with a new question's picture.
-class NieuweVraag : public QDialog
+class NieuweVraagDialoog : public QDialog
 {
     Q_OBJECT
 
 public:
-    NieuweVraag(const QString &bron, const QString &voorstel, QWidget *ouder = nullptr);
+    NieuweVraagDialoog(const QString &bron, const QString &voorstel, QWidget *ouder = nullptr);
     QString naam() const;
 
 private:

@@ -3,7 +3,7 @@
 #include "Commandos.h"
 #include "Dialogen.h"
 #include "Import.h"
-#include "NieuweVraag.h"
+#include "NieuweVraagDialoog.h"
 #include "Plaatje.h"
 #include "VraagBewerker.h"
 #include "VragenModel.h"
@@ -183,7 +183,7 @@ void OefeningPaneel::voegToe(const QStringList &bronnen)
     for (const QString &bron : bronnen) {
         if (!welAfbeelding(this, bron))
             continue;
-        NieuweVraag dialoog(bron, naamUitBestand(bron), this);
+        NieuweVraagDialoog dialoog(bron, naamUitBestand(bron), this);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
         const QString naam = Vraag::schoon(dialoog.naam());

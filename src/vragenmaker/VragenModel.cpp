@@ -20,7 +20,7 @@ void VragenModel::zetSet(Set *set)
 {
     beginResetModel();
     m_set = set;
-    controleer();
+    herzie();
     endResetModel();
     Q_EMIT gecontroleerd();
 }
@@ -35,7 +35,7 @@ void VragenModel::voegIn(int rij, const QStringList &velden)
     beginInsertRows({}, rij, rij);
     m_set->bestand(m_oefening).voegIn(rij, velden);
     endInsertRows();
-    controleer();
+    herzie();
     Q_EMIT aangeraakt(rij);
 }
 
@@ -44,7 +44,7 @@ QStringList VragenModel::verwijder(int rij)
     beginRemoveRows({}, rij, rij);
     const QStringList velden = m_set->bestand(m_oefening).verwijder(rij);
     endRemoveRows();
-    controleer();
+    herzie();
     Q_EMIT aangeraakt(qMin(rij, rowCount() - 1));
     return velden;
 }
@@ -57,19 +57,19 @@ void VragenModel::verplaats(int van, int naar)
     beginMoveRows({}, van, van, {}, naar > van ? naar + 1 : naar);
     m_set->bestand(m_oefening).verplaats(van, naar);
     endMoveRows();
-    controleer();
+    herzie();
     Q_EMIT aangeraakt(naar);
 }
 
 void VragenModel::zetVelden(int rij, const QStringList &velden)
 {
     m_set->bestand(m_oefening).zetVelden(rij, velden);
-    controleer();
+    herzie();
     Q_EMIT dataChanged(index(rij, 0), index(rij, Kolommen - 1));
     Q_EMIT aangeraakt(rij);
 }
 
-void VragenModel::controleer()
+void VragenModel::herzie()
 {
     m_paden.clear();
     m_problemen.clear();
@@ -92,8 +92,8 @@ void VragenModel::controleer()
             }
             return k.uitslag;
         };
-        m_problemen = Vragenmaker::controleer(m_oefening, m_set->pad(m_oefening), regels,
-                                              m_set->map(), keurder);
+        m_problemen = Vragenmaker::controleerRijen(m_oefening, m_set->pad(m_oefening), regels,
+                                                   m_set->map(), keurder);
     }
     // Every row's remarks may change: a rule can span lines.
     if (rowCount() > 0)

@@ -37,8 +37,9 @@ public:
     void verplaats(int van, int naar);
     void zetVelden(int rij, const QStringList &velden);
 
-    // Checks again, after the file was read back from what was saved.
-    void herzie() { controleer(); }
+    // Checks every row again: after each change, and after the file was read back from what was
+    // saved.
+    void herzie();
 
     QList<Probleem> problemen(int rij) const; // rij is 0-based
     QList<Probleem> bestandsProblemen() const;
@@ -61,8 +62,6 @@ Q_SIGNALS:
     void gecontroleerd();
 
 private:
-    void controleer();
-
     int m_oefening;
     Miniaturen *m_miniaturen;
     Set *m_set = nullptr;

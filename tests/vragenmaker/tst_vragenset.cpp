@@ -603,7 +603,8 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
 
         QStringList regels(NodigeVragen, regel);
-        const QList<Probleem> problemen = controleer(oefening, QStringLiteral("x"), regels, {});
+        const QList<Probleem> problemen
+                = controleerRijen(oefening, QStringLiteral("x"), regels, {});
         QList<Probleem> blokkerend;
         for (const Probleem &p : problemen)
             if (Vragenmaker::onkiesbaar(oefening, p))
@@ -617,7 +618,7 @@ private Q_SLOTS:
     {
         // Too few lines concern the file, not a row, and never stop a save.
         const QStringList regels(21, QStringLiteral("kiwi|a|b|c|d|4"));
-        const QList<Probleem> problemen = controleer(2, QStringLiteral("x"), regels, {});
+        const QList<Probleem> problemen = controleerRijen(2, QStringLiteral("x"), regels, {});
         const auto heel = std::find_if(problemen.begin(), problemen.end(),
                                        [](const Probleem &p) { return p.regel == 0; });
         QVERIFY(heel != problemen.end());

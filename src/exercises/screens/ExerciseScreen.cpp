@@ -36,10 +36,10 @@ using Toolkit::Style;
 namespace {
 
 // Shows the application's every event to a function before its receiver sees it.
-class Voorfilter : public QObject
+class EventPrefilter : public QObject
 {
 public:
-    explicit Voorfilter(std::function<bool(QObject *, QEvent *)> filter)
+    explicit EventPrefilter(std::function<bool(QObject *, QEvent *)> filter)
         : m_filter(std::move(filter))
     { }
 
@@ -59,23 +59,23 @@ ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
     imgFout = QPixmap(QStringLiteral(":/beeld/fout.png"));
     // Keys and the mouse reach keyboard play before any control takes them; after the feedback
     // guard, installed later, has noted each key's time.
-    m_invoer = new Voorfilter(
-            [this](QObject *watched, QEvent *event) { return toetsOfMuis(watched, event); });
-    QCoreApplication::instance()->installEventFilter(m_invoer);
-    m_pijlPlek = QCursor::pos();
+    m_inputFilter = new EventPrefilter(
+            [this](QObject *watched, QEvent *event) { return filterInput(watched, event); });
+    QCoreApplication::instance()->installEventFilter(m_inputFilter);
+    m_pointerAtArrow = QCursor::pos();
 }
 
 ExerciseScreen::~ExerciseScreen()
 {
     // Deleting the controls moves the focus on and sends events; nothing of this screen is left
     // to answer them.
-    delete m_invoer;
+    delete m_inputFilter;
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-Style ExerciseScreen::knop(const QString &tekst)
+Style ExerciseScreen::buttonStyle(const QString &text)
 {
-    return Style().setText(tekst).setFont(arial(18)).face(0, 255, 0);
+    return Style().setText(text).setFont(arial(18)).face(0, 255, 0);
 }
 
 void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
@@ -96,7 +96,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
                                      Style(navy).setText(QStringLiteral("seconden over")));
     tmrTijd = addTimer(QStringLiteral("tmrTijd"), 1000, false);
     tmrWijzen = addTimer(QStringLiteral("tmrWijzen"), 400, false);
-    wijzer = new Toolkit::PointerRest(tmrWijzen, this);
+    pointerRest = new Toolkit::PointerRest(tmrWijzen, this);
 
     fraOgen = place<QWidget>(QStringLiteral("fraOgen"), ogen, Style().face(224, 224, 224));
     this->ogen = new Eyes(*this, fraOgen);
@@ -117,12 +117,12 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     feedbackGuard->protect(cmdVolgende);
 
     focusRing = place<Toolkit::FocusRing>(QStringLiteral("focusRing"), {}, Style().hidden());
-    connect(qApp, &QApplication::focusChanged, this, &ExerciseScreen::ringBijwerken);
+    connect(qApp, &QApplication::focusChanged, this, &ExerciseScreen::updateRing);
 
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
     connect(tmrTijd, &Toolkit::Timer::tick, this, &ExerciseScreen::tmrTijd_Timer);
-    connect(wijzer, &Toolkit::PointerRest::rested, this, &ExerciseScreen::wijsAntwoordAan);
+    connect(pointerRest, &Toolkit::PointerRest::rested, this, &ExerciseScreen::wijsAntwoordAan);
     connect(instellingen, &SettingsPanel::timeLimitClicked, this, &ExerciseScreen::TijdTonen);
     connect(instellingen, &SettingsPanel::closeClicked, this, &ExerciseScreen::cmdInstellen_Click);
     connect(strip, &ToolStrip::settingsClicked, this, &ExerciseScreen::imgInstellen_Click);
@@ -132,7 +132,7 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
 
 void ExerciseScreen::Load()
 {
-    bewaakt([this] {
+    guarded([this] {
         ogen->setUp();
         titel->setUp();
         Backdrop::setUpExercise(img01, img02);
@@ -150,7 +150,7 @@ void ExerciseScreen::imgInstellen_Click()
     cmdStarten->hide();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
-    ringBijwerken();
+    updateRing();
 }
 
 void ExerciseScreen::cmdInstellen_Click()
@@ -194,13 +194,13 @@ void ExerciseScreen::VerbergVraag()
         antwoord->setEnabled(false);
     }
     verbergVraagVerder();
-    ringBijwerken();
+    updateRing();
 }
 
 void ExerciseScreen::cmdStarten_Click()
 {
     reeks.trekStap();
-    bewaakt([this] { NieuweVraag(); });
+    guarded([this] { NieuweVraag(); });
 }
 
 void ExerciseScreen::cmdVolgende_Click()
@@ -208,7 +208,7 @@ void ExerciseScreen::cmdVolgende_Click()
     reeks.volgende();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
-    bewaakt([this] { NieuweVraag(); });
+    guarded([this] { NieuweVraag(); });
 }
 
 void ExerciseScreen::NieuweVraag()
@@ -248,8 +248,8 @@ void ExerciseScreen::NieuweVraag()
     Voorlezen::instance().bereidVoor(teLezen());
     vraagGesteld();
     // A pointer left resting on an answer points at the new one there.
-    wijzer->restart();
-    eersteAntwoordKrijgtFocus();
+    pointerRest->restart();
+    focusFirstAnswer();
 }
 
 void ExerciseScreen::ControleerAntwoord()
@@ -276,10 +276,10 @@ void ExerciseScreen::tmrTijd_Timer()
 void ExerciseScreen::vraagAfgelopen(Afloop afloop)
 {
     AntwoordToegelaten = false;
-    wijzer->stop();
+    pointerRest->stop();
     // No name pointed at sounds over the right/wrong sound.
     Voorlezen::instance().zwijg();
-    ringBijwerken();
+    updateRing();
     feedbackGuard->answered();
     const bool goed = afloop == Afloop::Goed;
     if (afloop == Afloop::TijdOm)
@@ -288,7 +288,7 @@ void ExerciseScreen::vraagAfgelopen(Afloop afloop)
         reeks.vraagAf(goed);
     lblMaxScore->setText(QString::number(reeks.aantalGemaakt()));
 
-    speel(goed ? GoedGeluid : FoutGeluid);
+    playSound(goed ? GoedGeluid : FoutGeluid);
     // A question whose time ran out has no clicked answer to mark.
     if (afloop != Afloop::TijdOm)
         markeerAntwoord(goed);
@@ -341,11 +341,11 @@ void ExerciseScreen::TijdInstellen()
     tmrTijd->setEnabled(instellingen->chkTijd->isChecked());
 }
 
-void ExerciseScreen::speel(const QByteArray &geluid)
+void ExerciseScreen::playSound(const QByteArray &sound)
 {
     // Plays to its end before the mark and the score show.
     if (instellingen->chkGeluid->isChecked())
-        Geluid::SpeelGeluid(geluid);
+        Geluid::SpeelGeluid(sound);
 }
 
 QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
@@ -365,10 +365,10 @@ QPixmap ExerciseScreen::vraagAfbeelding(const QString &pad, const QString &veld,
 }
 
 template<class F>
-void ExerciseScreen::bewaakt(F &&stap)
+void ExerciseScreen::guarded(F &&step)
 {
     try {
-        stap();
+        step();
     } catch (const Toolkit::Error &fout) {
         bestandsFout(fout);
     }
@@ -389,9 +389,9 @@ void ExerciseScreen::bestandsFout(const Toolkit::Error &fout)
 
 void ExerciseScreen::leave()
 {
-    if (m_verlaten || isUnloaded())
+    if (m_hasLeft || isUnloaded())
         return;
-    m_verlaten = true;
+    m_hasLeft = true;
     AntwoordToegelaten = false;
     Voorlezen::instance().zwijg();
     Q_EMIT leaving();
@@ -404,51 +404,50 @@ void ExerciseScreen::leave()
 
 // Keyboard play: the same answers, buttons and help as the mouse reaches, each by its key.
 
-bool ExerciseScreen::toetsOfMuis(QObject *watched, QEvent *event)
+bool ExerciseScreen::filterInput(QObject *watched, QEvent *event)
 {
     // Every event of the program passes here; all but keys and the mouse go straight on.
-    const QEvent::Type soort = event->type();
-    if ((soort != QEvent::KeyPress && soort != QEvent::MouseButtonPress
-         && soort != QEvent::MouseMove)
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
         || isUnloaded())
         return false;
     const auto *widget = qobject_cast<const QWidget *>(watched);
 
-    if (soort == QEvent::KeyPress) {
+    if (type == QEvent::KeyPress) {
         const auto &key = *static_cast<const QKeyEvent *>(event);
-        if (!widget || !vanDitScherm(widget))
+        if (!widget || !isOwnWindow(widget))
             return false;
         // A held key, or one pressed while the answer's sound played, would skip its feedback:
         // on this screen, and on the "EINDE !" box it puts up after the last answer.
         if (feedbackGuard->drops(&key))
             return true;
-        return widget->window() == this && toets(key);
+        return widget->window() == this && handleKey(key);
     }
 
     // Every mouse event of this window passes its QWindow before it reaches a control.
     if (watched != windowHandle() && !(widget && widget->window() == this))
         return false;
     // A move where the pointer already stood is no move of the child's.
-    const QPointF plek = static_cast<const QMouseEvent *>(event)->globalPosition();
-    if (soort == QEvent::MouseMove && plek.toPoint() == m_pijlPlek)
+    const QPointF position = static_cast<const QMouseEvent *>(event)->globalPosition();
+    if (type == QEvent::MouseMove && position.toPoint() == m_pointerAtArrow)
         return false;
-    m_muis = true;
-    ringBijwerken();
+    m_mouseInUse = true;
+    updateRing();
     return false;
 }
 
-bool ExerciseScreen::vanDitScherm(const QWidget *widget) const
+bool ExerciseScreen::isOwnWindow(const QWidget *widget) const
 {
     // This screen's own controls, and the windows it opened (message boxes, help).
-    for (const QWidget *venster = widget->window(); venster;
-         venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
-        if (venster == this)
+    for (const QWidget *window = widget->window(); window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (window == this)
             return true;
     }
     return false;
 }
 
-bool ExerciseScreen::toets(const QKeyEvent &key)
+bool ExerciseScreen::handleKey(const QKeyEvent &key)
 {
     // Shift is allowed: some keyboards give their digits only with it.
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -465,7 +464,7 @@ bool ExerciseScreen::toets(const QKeyEvent &key)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        pijltoets(key.key());
+        moveRing(key.key());
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -474,8 +473,8 @@ bool ExerciseScreen::toets(const QKeyEvent &key)
             cmdStarten->click();
         else if (cmdVolgende->isVisible() && cmdVolgende->isEnabled())
             cmdVolgende->click();
-        else if (ringHoortOpZicht()) // never an answer the child cannot see pointed at
-            antwoordGegeven(m_aangewezen);
+        else if (ringShows()) // never an answer the child cannot see pointed at
+            antwoordGegeven(m_ringAnswer);
         return true;
     case Qt::Key_F1:
         imgHelp_Click();
@@ -485,35 +484,35 @@ bool ExerciseScreen::toets(const QKeyEvent &key)
     }
 }
 
-void ExerciseScreen::pijltoets(int key)
+void ExerciseScreen::moveRing(int key)
 {
-    const bool wasOpZicht = ringHoortOpZicht();
-    m_muis = false;
-    m_pijlPlek = QCursor::pos();
+    const bool ringWasShown = ringShows();
+    m_mouseInUse = false;
+    m_pointerAtArrow = QCursor::pos();
     if (!AntwoordToegelaten)
         return;
     // The first arrow after the mouse only brings the ring back, where the focus stands.
-    if (wasOpZicht) {
+    if (ringWasShown) {
         // The answers stand two by two in reading order: 0 1 above, 2 3 below.
-        const int kolom = m_aangewezen % 2, rij = m_aangewezen / 2;
+        const int column = m_ringAnswer % 2, row = m_ringAnswer / 2;
         switch (key) {
         case Qt::Key_Left:
-            m_aangewezen = 2 * rij;
+            m_ringAnswer = 2 * row;
             break;
         case Qt::Key_Right:
-            m_aangewezen = 2 * rij + 1;
+            m_ringAnswer = 2 * row + 1;
             break;
         case Qt::Key_Up:
-            m_aangewezen = kolom;
+            m_ringAnswer = column;
             break;
         case Qt::Key_Down:
-            m_aangewezen = 2 + kolom;
+            m_ringAnswer = 2 + column;
             break;
         }
     }
-    antwoordFocus(m_aangewezen)->setFocus(Qt::OtherFocusReason);
-    ringBijwerken();
-    wijsAntwoordAan(m_aangewezen);
+    antwoordFocus(m_ringAnswer)->setFocus(Qt::OtherFocusReason);
+    updateRing();
+    wijsAntwoordAan(m_ringAnswer);
 }
 
 QWidget *ExerciseScreen::antwoordFocus(int index) const
@@ -521,25 +520,25 @@ QWidget *ExerciseScreen::antwoordFocus(int index) const
     return imgAntwoord[index];
 }
 
-void ExerciseScreen::eersteAntwoordKrijgtFocus()
+void ExerciseScreen::focusFirstAnswer()
 {
-    m_aangewezen = 0;
+    m_ringAnswer = 0;
     antwoordFocus(0)->setFocus(Qt::OtherFocusReason);
-    ringBijwerken();
+    updateRing();
 }
 
-bool ExerciseScreen::ringHoortOpZicht() const
+bool ExerciseScreen::ringShows() const
 {
-    return !m_muis && AntwoordToegelaten
-           && QApplication::focusWidget() == antwoordFocus(m_aangewezen);
+    return !m_mouseInUse && AntwoordToegelaten
+           && QApplication::focusWidget() == antwoordFocus(m_ringAnswer);
 }
 
-void ExerciseScreen::ringBijwerken()
+void ExerciseScreen::updateRing()
 {
     if (!focusRing)
         return;
-    if (ringHoortOpZicht())
-        focusRing->surround(*this, imgAntwoord[m_aangewezen]);
+    if (ringShows())
+        focusRing->surround(*this, imgAntwoord[m_ringAnswer]);
     else
         focusRing->hide();
 }

@@ -27,8 +27,11 @@ class Timer;
 } // namespace Toolkit
 
 // What both exercise screens share: the course of a series of ten questions (set-up, question,
-// judging, score, countdown, end message) and the controls around it. Each exercise adds its
-// question area and the steps in which it differs.
+// judging, score, countdown, end message); keyboard play (answer keys, the arrow keys' ring, Enter
+// and F1, and the guard that keeps a key from skipping an answer's feedback); what is read aloud
+// and when; the picture and file faults that end a series; the furniture around the questions;
+// and the way back to the menu. Each exercise adds its question area and the steps in which it
+// differs.
 class ExerciseScreen : public Toolkit::Screen
 {
     Q_OBJECT
@@ -153,7 +156,7 @@ protected:
     // answer away.
     virtual void wijsAntwoordAan(int i) { Q_UNUSED(i); }
     // Tells when the pointer rests on an answer: each exercise says which controls stand for one.
-    Toolkit::PointerRest *wijzer = nullptr;
+    Toolkit::PointerRest *pointerRest = nullptr;
 
     // Places what both designs share in front of the question area: the countdown labels, the
     // eyes, the tool strip, the settings panel and the frame lines; and connects the handlers.
@@ -163,28 +166,28 @@ protected:
     // cannot be read throws an error naming the question file and line.
     QPixmap vraagAfbeelding(const QString &pad, const QString &veld, const QWidget *doos) const;
 
-    static Toolkit::Style knop(const QString &tekst);
+    static Toolkit::Style buttonStyle(const QString &text);
 
 private:
     enum class Afloop { Goed, Fout, TijdOm };
     void vraagAfgelopen(Afloop afloop);
-    void speel(const QByteArray &geluid);
+    void playSound(const QByteArray &sound);
     void bestandsFout(const Toolkit::Error &fout);
     template<class F>
-    void bewaakt(F &&stap);
+    void guarded(F &&step);
 
     // Keyboard play.
-    bool toetsOfMuis(QObject *watched, QEvent *event);
-    bool vanDitScherm(const QWidget *widget) const;
-    bool toets(const QKeyEvent &key);
-    void pijltoets(int key);
-    void eersteAntwoordKrijgtFocus();
-    bool ringHoortOpZicht() const;
-    void ringBijwerken();
+    bool filterInput(QObject *watched, QEvent *event);
+    bool isOwnWindow(const QWidget *widget) const;
+    bool handleKey(const QKeyEvent &key);
+    void moveRing(int key);
+    void focusFirstAnswer();
+    bool ringShows() const;
+    void updateRing();
 
-    bool m_verlaten = false;
-    QObject *m_invoer = nullptr; // hands every key and mouse event to toetsOfMuis() first
-    int m_aangewezen = 0; // the answer the keyboard points at
-    bool m_muis = false; // the child uses the mouse: no ring until the next arrow key
-    QPoint m_pijlPlek; // where the pointer stood at the last arrow key
+    bool m_hasLeft = false;
+    QObject *m_inputFilter = nullptr; // hands every key and mouse event to filterInput() first
+    int m_ringAnswer = 0; // the answer the keyboard points at
+    bool m_mouseInUse = false; // the child uses the mouse: no ring until the next arrow key
+    QPoint m_pointerAtArrow; // where the pointer stood at the last arrow key
 };

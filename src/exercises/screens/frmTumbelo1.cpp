@@ -61,9 +61,9 @@ frmTumbelo1::frmTumbelo1()
     }
 
     cmdStarten = place<QPushButton>(QStringLiteral("cmdStarten"), {3960, 840, 1815, 735},
-                                    knop(QStringLiteral("Starten")));
+                                    buttonStyle(QStringLiteral("Starten")));
     cmdVolgende = place<QPushButton>(QStringLiteral("cmdVolgende"), {3960, 2880, 1815, 735},
-                                     knop(QStringLiteral("Volgende")));
+                                     buttonStyle(QStringLiteral("Volgende")));
 
     lblOplossing2 = place<Label>(QStringLiteral("lblOplossing2"), {7680, 6240, 3495, 495},
                                  Style().setText(QStringLiteral("Het juiste antwoord is :"))
@@ -101,8 +101,8 @@ frmTumbelo1::frmTumbelo1()
         connect(imgAntwoord[i], &Picture::clicked, this, [this, i] { imgAntwoord_Click(i); });
         connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
         // The child points at a name to hear it, and clicks to answer.
-        wijzer->watch(imgAntwoord[i], i);
-        wijzer->watch(lblAntwoord[i], i);
+        pointerRest->watch(imgAntwoord[i], i);
+        pointerRest->watch(lblAntwoord[i], i);
     }
 }
 

@@ -47,10 +47,10 @@ frmTumbelo2::frmTumbelo2()
     }
 
     cmdStarten = place<QPushButton>(QStringLiteral("cmdStarten"), {3960, 840, 1815, 735},
-                                    knop(QStringLiteral("Starten")));
+                                    buttonStyle(QStringLiteral("Starten")));
     // Stands over the inner corners of the four pictures.
     cmdVolgende = place<QPushButton>(QStringLiteral("cmdVolgende"), {2040, 3840, 1815, 735},
-                                     knop(QStringLiteral("Volgende")));
+                                     buttonStyle(QStringLiteral("Volgende")));
 
     lblOplossing2 = place<Label>(QStringLiteral("lblOplossing2"), {8520, 6600, 3495, 495},
                                  Style().setText(QStringLiteral("Het juiste antwoord is :"))

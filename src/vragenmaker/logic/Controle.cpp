@@ -5,8 +5,8 @@
 
 namespace Vragenmaker {
 
-QList<Probleem> controleer(int oefening, const QString &bestand, const QStringList &regels,
-                           const QString &map, const Oefeningen::Beeldkeurder &keurder)
+QList<Probleem> controleerRijen(int oefening, const QString &bestand, const QStringList &regels,
+                                const QString &map, const Oefeningen::Beeldkeurder &keurder)
 {
     QList<Probleem> problemen
             = Oefeningen::controleerRegels(oefening, bestand, regels, map, keurder);

@@ -17,8 +17,8 @@ using Probleem = Oefeningen::Probleem;
 // below the application folder. The texts start with a capital, to stand on their own on a row;
 // a file with too few lines is told by the window itself, so that problem concerns the file as a
 // whole (line 0) rather than a row that does not exist.
-QList<Probleem> controleer(int oefening, const QString &bestand, const QStringList &regels,
-                           const QString &map, const Oefeningen::Beeldkeurder &keurder = {});
+QList<Probleem> controleerRijen(int oefening, const QString &bestand, const QStringList &regels,
+                                const QString &map, const Oefeningen::Beeldkeurder &keurder = {});
 
 // A problem that keeps its file from being saved: the right answer of its question could never be
 // picked, or a name or picture the child would see is empty (a question added with too few wrong

@@ -135,7 +135,7 @@ QString reden(const QFileDevice &bestand, const QString &pad)
     }
 }
 
-Gelezen leesBestand(const QString &pad)
+Gelezen leesOpSchijf(const QString &pad)
 {
     Gelezen gelezen;
     const QFileInfo info(pad);

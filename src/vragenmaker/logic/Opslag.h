@@ -15,7 +15,7 @@ struct Gelezen
     QString fout; // why an existing file could not be read; empty when it could
 };
 
-Gelezen leesBestand(const QString &pad);
+Gelezen leesOpSchijf(const QString &pad);
 
 // Writes `inhoud` to `pad` so that the old file stays whole until the new one is complete, and
 // keeps the old one beside it as "<naam>.bak". Makes the folder when it is missing. On failure

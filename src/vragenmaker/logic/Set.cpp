@@ -58,7 +58,7 @@ void Set::leesOpnieuw(int oefening)
     const int i = oefening - 1;
     // Found as the child's program finds it, "data/Tumbelo1.txt" too.
     m_paden[i] = Toolkit::findPath(m_map, bestandsnaam(oefening));
-    const Gelezen gelezen = leesBestand(pad(oefening));
+    const Gelezen gelezen = leesOpSchijf(pad(oefening));
     m_bestanden[i] = Bestand();
     m_opSchijf[i].clear();
     m_gelezen[i] = false;
@@ -81,7 +81,7 @@ void Set::leesOpnieuw(int oefening)
 bool Set::veranderdOpSchijf(int oefening) const
 {
     const int i = oefening - 1;
-    const Gelezen nu = leesBestand(pad(oefening));
+    const Gelezen nu = leesOpSchijf(pad(oefening));
     return nu.bestaat != m_bestaat[i] || nu.bytes != m_ingelezen[i];
 }
 
