@@ -7,13 +7,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtEndian>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -473,59 +469,7 @@ QString Voorlezen::veiligeTekst(const QString &text)
 
 std::vector<float> Voorlezen::leesSpraak(const QByteArray &wav)
 {
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
-        return {};
-    const auto le16 = [&wav](qsizetype at) {
-        return qFromLittleEndian<quint16>(wav.data() + at);
-    };
-    const auto le32 = [&wav](qsizetype at) {
-        return qFromLittleEndian<quint32>(wav.data() + at);
-    };
-    int format = 0, channels = 0, rate = 0, bits = 0;
-    qsizetype data = -1;
-    quint64 dataBytes = 0;
-    // The RIFF size says nothing: the writer did not know the length. Chunks are walked only as
-    // far as the bytes go.
-    for (qsizetype at = 12; at + 8 <= wav.size();) {
-        const quint64 length = le32(at + 4);
-        const qsizetype body = at + 8;
-        const quint64 room = quint64(wav.size() - body);
-        if (wav.mid(at, 4) == "fmt " && length >= 16 && room >= 16) {
-            format = le16(body);
-            channels = le16(body + 2);
-            rate = int(std::min<quint32>(le32(body + 4), 1'000'000));
-            bits = le16(body + 14);
-        } else if (wav.mid(at, 4) == "data") {
-            data = body;
-            dataBytes = std::min(length, room);
-            break;
-        }
-        if (length + (length & 1) >= room)
-            break;
-        at = body + qsizetype(length + (length & 1));
-    }
-    if (data < 0 || format != 1 || bits != 16 || channels < 1 || channels > 2 || rate < 4000
-        || rate > 192000)
-        return {};
-    const quint64 frameBytes = quint64(2 * channels);
-    dataBytes = std::min(dataBytes, quint64(rate) * LongestSpeechSeconds * frameBytes);
-    dataBytes -= dataBytes % frameBytes;
-    if (dataBytes == 0)
-        return {};
-
-    SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, AUDIO_S16LSB, Uint8(channels), rate, AUDIO_F32SYS, 1,
-                          AudioStream::SampleRate)
-        < 0)
-        return {};
-    convert.len = int(dataBytes);
-    std::vector<Uint8> work(size_t(convert.len) * size_t(std::max(convert.len_mult, 1)));
-    std::copy_n(wav.constData() + data, convert.len, work.begin());
-    convert.buf = work.data();
-    if (convert.needed && SDL_ConvertAudio(&convert) != 0)
-        return {};
-    const auto *frames = reinterpret_cast<const float *>(work.data());
-    return std::vector<float>(frames, frames + size_t(convert.len_cvt) / sizeof(float));
+    return AudioStream::decodeWav(wav, 1, LongestSpeechSeconds);
 }
 
 } // namespace Media
