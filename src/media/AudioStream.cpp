@@ -303,11 +303,13 @@ QByteArray chunksInside(QByteArray image)
 
 } // namespace
 
-std::vector<float> AudioStream::decodeWav(const QByteArray &original, bool *cut)
+std::vector<float> AudioStream::decodeWav(const QByteArray &original, int channels,
+                                          int longestSeconds, bool *cut)
 {
     if (cut)
         *cut = false;
-    if (original.isEmpty() || original.size() > std::numeric_limits<int>::max())
+    if (original.isEmpty() || original.size() > std::numeric_limits<int>::max() || channels < 1
+        || channels > 2)
         return {};
     const QByteArray image = chunksInside(original);
     SDL_RWops *source = SDL_RWFromConstMem(image.constData(), int(image.size()));
@@ -317,17 +319,17 @@ std::vector<float> AudioStream::decodeWav(const QByteArray &original, bool *cut)
     if (!source || !SDL_LoadWAV_RW(source, 1, &wave, &data, &bytes))
         return {};
 
-    std::vector<float> stereo;
+    std::vector<float> out;
     SDL_AudioCVT convert;
     const int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
     if (frameBytes > 0
-        && SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 2,
-                             SampleRate)
+        && SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS,
+                             Uint8(channels), SampleRate)
                    >= 0) {
         // A broken header (a rate of 1 Hz, say) could make a small file hours long: converted, it
         // would fill the memory, and played, hold the program until it has been heard.
         const quint64 longest
-                = quint64(std::max(wave.freq, 1)) * LongestEffectSeconds * quint64(frameBytes);
+                = quint64(std::max(wave.freq, 1)) * quint64(longestSeconds) * quint64(frameBytes);
         // SDL converts in one buffer counted in int.
         const quint64 room
                 = quint64(std::numeric_limits<int>::max()) / quint64(std::max(convert.len_mult, 1));
@@ -340,11 +342,12 @@ std::vector<float> AudioStream::decodeWav(const QByteArray &original, bool *cut)
         convert.buf = work.data();
         if (convert.len > 0 && SDL_ConvertAudio(&convert) == 0) {
             const auto *frames = reinterpret_cast<const float *>(work.data());
-            stereo.assign(frames, frames + size_t(convert.len_cvt) / sizeof(float) / 2 * 2);
+            const size_t samples = size_t(convert.len_cvt) / sizeof(float);
+            out.assign(frames, frames + samples - samples % size_t(channels));
         }
     }
     SDL_FreeWAV(data);
-    return stereo;
+    return out;
 }
 
 void AudioStream::playEffect(const std::vector<float> &stereo)

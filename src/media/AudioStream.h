@@ -53,7 +53,15 @@ public:
     // A complete WAV image as stereo float frames at SampleRate, at most LongestEffectSeconds;
     // empty when it is no WAV SDL can read. `cut` tells whether the sound was longer and cut
     // short. Needs no open stream.
-    static std::vector<float> decodeWav(const QByteArray &image, bool *cut = nullptr);
+    static std::vector<float> decodeWav(const QByteArray &image, bool *cut = nullptr)
+    {
+        return decodeWav(image, 2, LongestEffectSeconds, cut);
+    }
+    // The program's one WAV decoder, for effects and speech alike: the image as float frames at
+    // SampleRate in `channels` (1 or 2), at most `longestSeconds`. Chunk sizes that claim more
+    // than the image holds, such as those of a WAV written to a pipe, are read as what is there.
+    static std::vector<float> decodeWav(const QByteArray &image, int channels, int longestSeconds,
+                                        bool *cut = nullptr);
 
     // Plays decoded frames over the music and returns once they have been heard: one buffer after
     // the callback handed on their last sample, or at the latest their length plus the stall

@@ -31,7 +31,7 @@ std::function<void(const QByteArray &)> &testPlayer()
     return player;
 }
 
-void zwijg(const QString &pad, const QString &waarom)
+void meldStil(const QString &pad, const QString &waarom)
 {
     Toolkit::logError(Toolkit::Error(pad, waarom + QStringLiteral("; dit geluid blijft stil")));
 }
@@ -57,11 +57,11 @@ QByteArray LeesGeluid(const QString &naam)
     if (fstat(fd, &info) != 0)
         return {};
     if (!S_ISREG(info.st_mode)) {
-        zwijg(pad, QStringLiteral("dit is geen gewoon bestand"));
+        meldStil(pad, QStringLiteral("dit is geen gewoon bestand"));
         return {};
     }
     if (info.st_size > GrootsteGeluid) {
-        zwijg(pad, QStringLiteral("dit bestand is groter dan 4 MiB"));
+        meldStil(pad, QStringLiteral("dit bestand is groter dan 4 MiB"));
         return {};
     }
 
@@ -75,7 +75,7 @@ QByteArray LeesGeluid(const QString &naam)
             break;
         // A file that grows while it is read stops at the limit all the same.
         if (image.size() + n > GrootsteGeluid) {
-            zwijg(pad, QStringLiteral("dit bestand is groter dan 4 MiB"));
+            meldStil(pad, QStringLiteral("dit bestand is groter dan 4 MiB"));
             return {};
         }
         image.append(block, n);

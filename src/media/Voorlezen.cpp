@@ -7,13 +7,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtEndian>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -101,7 +97,7 @@ Voorlezen::Voorlezen(const QString &program)
 {
     m_luisteren->setObjectName(QStringLiteral("tmrUitgesproken"));
     connect(m_luisteren.get(), &Toolkit::Timer::tick, this, &Voorlezen::volgSpraak);
-    checkAvailability(program);
+    zoekProgramma(program);
 }
 
 Voorlezen::~Voorlezen()
@@ -128,7 +124,7 @@ void Voorlezen::setProgramForTests(const QString &program)
     undoOnResetForTests();
     programSetting() = program;
     if (Voorlezen *reader = current())
-        reader->beginAnew(true);
+        reader->beginOpnieuw(true);
 }
 
 void Voorlezen::undoOnResetForTests()
@@ -137,33 +133,33 @@ void Voorlezen::undoOnResetForTests()
                                         if (!programSetting().isEmpty())
                                             setProgramForTests(QString());
                                         else if (Voorlezen *reader = current())
-                                            reader->beginAnew(false);
+                                            reader->beginOpnieuw(false);
                                     }),
                                     true);
     Q_UNUSED(registered);
 }
 
-void Voorlezen::beginAnew(bool lookAgain)
+void Voorlezen::beginOpnieuw(bool zoekOpnieuw)
 {
     const bool wasOn = aan();
     zwijg();
     // Left running, a check or a synthesis only adds to what a fresh run would have.
-    if (lookAgain)
+    if (zoekOpnieuw)
         endJobs();
     m_waiting.clear();
     m_cache.clear();
-    m_failures.clear();
+    m_mislukt.clear();
     m_aan = true;
-    if (lookAgain)
-        checkAvailability(programSetting());
-    if (lookAgain || aan() != wasOn)
+    if (zoekOpnieuw)
+        zoekProgramma(programSetting());
+    if (zoekOpnieuw || aan() != wasOn)
         Q_EMIT gewijzigd();
 }
 
-void Voorlezen::checkAvailability(const QString &wanted)
+void Voorlezen::zoekProgramma(const QString &wanted)
 {
     m_beschikbaar = true;
-    m_voice = QStringLiteral("nl");
+    m_stem = QStringLiteral("nl");
     const QString program = wanted.isEmpty() ? defaultProgram : wanted;
     if (program.contains(QLatin1Char('/'))) {
         const QFileInfo file(program);
@@ -172,20 +168,20 @@ void Voorlezen::checkAvailability(const QString &wanted)
         m_program = QStandardPaths::findExecutable(program);
     }
     if (m_program.isEmpty()) {
-        becomeUnavailable("espeak-ng is niet gevonden");
+        wordOnbeschikbaar("espeak-ng is niet gevonden");
         return;
     }
     // The answer comes later; until then requests go ahead, and fail quietly if it is no.
     start(QString(), voiceArguments, {});
 }
 
-void Voorlezen::becomeUnavailable(const char *why)
+void Voorlezen::wordOnbeschikbaar(const char *waarom)
 {
     if (!m_beschikbaar)
         return;
     const bool wasOn = aan();
     m_beschikbaar = false;
-    std::fprintf(stderr, "tumbelo: %s; er wordt niet voorgelezen\n", why);
+    std::fprintf(stderr, "tumbelo: %s; er wordt niet voorgelezen\n", waarom);
     std::fflush(stderr);
     zwijg();
     m_waiting.clear();
@@ -213,8 +209,8 @@ void Voorlezen::bereidVoor(const QStringList &texts)
         return;
     // What was prepared for an earlier question is no longer wanted, unless it is to be spoken.
     m_waiting.removeIf([this](const QString &text) {
-        return std::none_of(m_spoken.begin(), m_spoken.end(),
-                            [&](const Request &r) { return r.text == text; });
+        return std::none_of(m_teZeggen.begin(), m_teZeggen.end(),
+                            [&](const Uiting &u) { return u.tekst == text; });
     });
     for (const QString &text : texts) {
         const QString safe = veiligeTekst(text);
@@ -225,17 +221,17 @@ void Voorlezen::bereidVoor(const QStringList &texts)
 
 void Voorlezen::zeg(const QString &text)
 {
-    request(text, true);
+    vraag(text, true);
 }
 
 void Voorlezen::zegNa(const QString &text)
 {
-    request(text, false);
+    vraag(text, false);
 }
 
 void Voorlezen::zwijg()
 {
-    m_spoken.clear();
+    m_teZeggen.clear();
     if (AudioStream::isOpen())
         AudioStream::instance().stopVoice();
     m_klinktTot = 0;
@@ -244,7 +240,7 @@ void Voorlezen::zwijg()
 
 bool Voorlezen::spreekt() const
 {
-    return !m_spoken.empty()
+    return !m_teZeggen.empty()
            || (m_klinktTot > 0 && AudioStream::isOpen()
                && AudioStream::instance().framesOut() < m_klinktTot);
 }
@@ -252,7 +248,7 @@ bool Voorlezen::spreekt() const
 void Voorlezen::volgSpraak()
 {
     const bool now = spreekt();
-    if (now && m_spoken.empty()) {
+    if (now && m_teZeggen.empty()) {
         // Only the stream's clock is left to wait for. Not sooner than a few buffers, so that a
         // stalled device is not asked after in a busy loop.
         const qint64 left = m_klinktTot - AudioStream::instance().framesOut();
@@ -265,7 +261,7 @@ void Voorlezen::volgSpraak()
         Q_EMIT uitgesproken();
 }
 
-void Voorlezen::request(const QString &text, bool cutOff)
+void Voorlezen::vraag(const QString &text, bool afbreken)
 {
     if (!aan())
         return;
@@ -273,30 +269,30 @@ void Voorlezen::request(const QString &text, bool cutOff)
     if (safe.isEmpty())
         return;
     Q_EMIT gevraagd(text);
-    if (cutOff)
+    if (afbreken)
         zwijg();
-    Request wanted;
-    wanted.text = safe;
-    if (const Sound *sound = m_cache.object(safe)) {
-        wanted.sound = sound->frames;
-        wanted.ready = true;
-    } else if (silent(safe)) {
-        wanted.ready = true;
+    Uiting uiting;
+    uiting.tekst = safe;
+    if (const Klank *klank = m_cache.object(safe)) {
+        uiting.klank = klank->frames;
+        uiting.klaar = true;
+    } else if (blijftStil(safe)) {
+        uiting.klaar = true;
     } else {
         synthesise(safe, true);
     }
-    m_spoken.push_back(std::move(wanted));
-    handOn();
+    m_teZeggen.push_back(std::move(uiting));
+    geefDoor();
 }
 
-bool Voorlezen::silent(const QString &text) const
+bool Voorlezen::blijftStil(const QString &text) const
 {
-    return m_failures.value(text) >= Tries;
+    return m_mislukt.value(text) >= Tries;
 }
 
 bool Voorlezen::known(const QString &text) const
 {
-    return m_cache.contains(text) || silent(text)
+    return m_cache.contains(text) || blijftStil(text)
            || std::any_of(m_jobs.begin(), m_jobs.end(),
                           [&](const Job &job) { return !job.done && job.text == text; });
 }
@@ -307,7 +303,7 @@ void Voorlezen::synthesise(const QString &text, bool urgent)
         // Asked for now: no waiting behind texts synthesised ahead.
         m_waiting.removeAll(text);
         if (!known(text))
-            start(text, speakArguments(m_voice), text.toUtf8());
+            start(text, speakArguments(m_stem), text.toUtf8());
         return;
     }
     if (!known(text) && !m_waiting.contains(text))
@@ -322,7 +318,7 @@ void Voorlezen::startWaiting()
                                    }) < Processes) {
         const QString text = m_waiting.takeFirst();
         if (!known(text))
-            start(text, speakArguments(m_voice), text.toUtf8());
+            start(text, speakArguments(m_stem), text.toUtf8());
     }
 }
 
@@ -388,9 +384,9 @@ void Voorlezen::finished(Job *job)
     if (text.isEmpty()) {
         const QString voice = usable ? dutchVoice(output) : QString();
         if (voice.isEmpty())
-            becomeUnavailable("espeak-ng heeft geen Nederlandse stem (-v nl)");
+            wordOnbeschikbaar("espeak-ng heeft geen Nederlandse stem (-v nl)");
         else
-            m_voice = voice;
+            m_stem = voice;
         startWaiting();
         return;
     }
@@ -400,40 +396,40 @@ void Voorlezen::finished(Job *job)
     if (frames.empty()) {
         // A slow moment may end one try; a text that fails again stays silent for the rest of the
         // run, so that it does not cost a process and a time limit each time it is asked for.
-        if (m_failures.size() > 256)
-            m_failures.clear();
-        ++m_failures[text];
+        if (m_mislukt.size() > 256)
+            m_mislukt.clear();
+        ++m_mislukt[text];
         Q_EMIT stilGebleven(text);
     } else {
         sound = std::make_shared<const std::vector<float>>(std::move(frames));
         const qsizetype kb = qsizetype(sound->size() * sizeof(float) / 1024) + 1;
         // Too long for the cache: it is spoken all the same.
-        m_cache.insert(text, new Sound {sound}, kb);
+        m_cache.insert(text, new Klank {sound}, kb);
     }
-    for (Request &r : m_spoken) {
-        if (r.text == text && !r.ready) {
-            r.sound = sound;
-            r.ready = true;
+    for (Uiting &u : m_teZeggen) {
+        if (u.tekst == text && !u.klaar) {
+            u.klank = sound;
+            u.klaar = true;
         }
     }
-    handOn();
+    geefDoor();
     startWaiting();
 }
 
-void Voorlezen::handOn()
+void Voorlezen::geefDoor()
 {
-    while (!m_spoken.empty() && m_spoken.front().ready) {
-        const Request next = std::move(m_spoken.front());
-        m_spoken.pop_front();
-        if (next.sound) {
+    while (!m_teZeggen.empty() && m_teZeggen.front().klaar) {
+        const Uiting next = std::move(m_teZeggen.front());
+        m_teZeggen.pop_front();
+        if (next.klank) {
             AudioStream &stream = AudioStream::instance();
             // It starts once what sounds has been heard, or with the next buffer; a buffer more
             // for one that the callback was filling meanwhile.
             const qint64 from
                     = std::max(m_klinktTot, stream.framesOut() + AudioStream::BufferFrames);
-            stream.queueVoice(next.sound);
-            m_klinktTot = from + qint64(next.sound->size());
-            Q_EMIT klinkt(next.text);
+            stream.queueVoice(next.klank);
+            m_klinktTot = from + qint64(next.klank->size());
+            Q_EMIT klinkt(next.tekst);
         }
     }
     volgSpraak();
@@ -473,59 +469,7 @@ QString Voorlezen::veiligeTekst(const QString &text)
 
 std::vector<float> Voorlezen::leesSpraak(const QByteArray &wav)
 {
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
-        return {};
-    const auto le16 = [&wav](qsizetype at) {
-        return qFromLittleEndian<quint16>(wav.data() + at);
-    };
-    const auto le32 = [&wav](qsizetype at) {
-        return qFromLittleEndian<quint32>(wav.data() + at);
-    };
-    int format = 0, channels = 0, rate = 0, bits = 0;
-    qsizetype data = -1;
-    quint64 dataBytes = 0;
-    // The RIFF size says nothing: the writer did not know the length. Chunks are walked only as
-    // far as the bytes go.
-    for (qsizetype at = 12; at + 8 <= wav.size();) {
-        const quint64 length = le32(at + 4);
-        const qsizetype body = at + 8;
-        const quint64 room = quint64(wav.size() - body);
-        if (wav.mid(at, 4) == "fmt " && length >= 16 && room >= 16) {
-            format = le16(body);
-            channels = le16(body + 2);
-            rate = int(std::min<quint32>(le32(body + 4), 1'000'000));
-            bits = le16(body + 14);
-        } else if (wav.mid(at, 4) == "data") {
-            data = body;
-            dataBytes = std::min(length, room);
-            break;
-        }
-        if (length + (length & 1) >= room)
-            break;
-        at = body + qsizetype(length + (length & 1));
-    }
-    if (data < 0 || format != 1 || bits != 16 || channels < 1 || channels > 2 || rate < 4000
-        || rate > 192000)
-        return {};
-    const quint64 frameBytes = quint64(2 * channels);
-    dataBytes = std::min(dataBytes, quint64(rate) * LongestSpeechSeconds * frameBytes);
-    dataBytes -= dataBytes % frameBytes;
-    if (dataBytes == 0)
-        return {};
-
-    SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, AUDIO_S16LSB, Uint8(channels), rate, AUDIO_F32SYS, 1,
-                          AudioStream::SampleRate)
-        < 0)
-        return {};
-    convert.len = int(dataBytes);
-    std::vector<Uint8> work(size_t(convert.len) * size_t(std::max(convert.len_mult, 1)));
-    std::copy_n(wav.constData() + data, convert.len, work.begin());
-    convert.buf = work.data();
-    if (convert.needed && SDL_ConvertAudio(&convert) != 0)
-        return {};
-    const auto *frames = reinterpret_cast<const float *>(work.data());
-    return std::vector<float>(frames, frames + size_t(convert.len_cvt) / sizeof(float));
+    return AudioStream::decodeWav(wav, 1, LongestSpeechSeconds);
 }
 
 } // namespace Media

@@ -118,13 +118,14 @@ private:
         bool timedOut = false;
         bool done = false;
     };
-    struct Request
+    // A text asked to be spoken, waiting its turn; klaar once its sound is there or will not be.
+    struct Uiting
     {
-        QString text;
-        AudioStream::Voice sound;
-        bool ready = false;
+        QString tekst;
+        AudioStream::Voice klank;
+        bool klaar = false;
     };
-    struct Sound
+    struct Klank
     {
         AudioStream::Voice frames;
     };
@@ -133,34 +134,33 @@ private:
     ~Voorlezen() override;
 
     static void undoOnResetForTests();
-    // As a fresh run: switched on, nothing said, cached or waiting; with `lookAgain` the program
+    // As a fresh run: switched on, nothing said, cached or waiting; with `zoekOpnieuw` the program
     // and its voice are looked for anew.
-    void beginAnew(bool lookAgain);
+    void beginOpnieuw(bool zoekOpnieuw);
     void endJobs();
-    void checkAvailability(const QString &program);
-    void becomeUnavailable(const char *why);
-    void request(const QString &text, bool cutOff);
+    void zoekProgramma(const QString &program);
+    void wordOnbeschikbaar(const char *waarom);
+    void vraag(const QString &text, bool afbreken);
     void synthesise(const QString &text, bool urgent);
     void startWaiting();
     void start(const QString &text, const QStringList &arguments, const QByteArray &input);
     void finished(Job *job);
-    void deliver(const QString &text, const AudioStream::Voice &sound);
-    void handOn();
-    bool silent(const QString &text) const;
+    void geefDoor();
+    bool blijftStil(const QString &text) const;
     bool known(const QString &text) const;
     // Notes whether anything is still to be heard; says uitgesproken() once nothing is.
     void volgSpraak();
 
     QString m_program;
-    QString m_voice; // "nl", or the file of that voice once the check has named it
+    QString m_stem; // "nl", or the file of that voice once the check has named it
     bool m_aan = true;
     bool m_beschikbaar = true;
 
-    QCache<QString, Sound> m_cache {CacheKb};
-    QHash<QString, int> m_failures; // failed syntheses by text
+    QCache<QString, Klank> m_cache {CacheKb};
+    QHash<QString, int> m_mislukt; // failed syntheses by text
     std::list<Job> m_jobs;
     QStringList m_waiting; // to synthesise, most urgent first
-    std::deque<Request> m_spoken; // to hand to the stream, in order
+    std::deque<Uiting> m_teZeggen; // to hand to the stream, in order
     // The stream's frame by which the last sound handed to it has been heard; 0 when none.
     qint64 m_klinktTot = 0;
     bool m_spreekt = false;

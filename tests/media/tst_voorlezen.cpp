@@ -164,6 +164,11 @@ void TstVoorlezen::leesSpraak_data()
     QTest::addRow("stereo at the stream's rate")
             << asStreamed(Fixtures::wav(std::vector<qint16>(44100 / 5 * 2, 16384), 2, 44100)) << 200
             << 0.5;
+    // What a writer puts that knows no length and has no bigger number to put.
+    QByteArray endless = tone;
+    qToLittleEndian<quint32>(0xffffffff, endless.data() + 4);
+    qToLittleEndian<quint32>(0xffffffff, endless.data() + 40);
+    QTest::addRow("sizes of 4 GB") << endless << 500 << 0.35;
     QTest::addRow("cut in the middle of a sample") << tone.left(tone.size() - 101) << 498 << 0.35;
     QTest::addRow("header only") << tone.left(44) << 0 << 0.0;
     QTest::addRow("header cut short") << tone.left(30) << 0 << 0.0;

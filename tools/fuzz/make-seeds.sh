@@ -82,6 +82,18 @@ def wav(rate, data, claimed=None):
 tone = bytes(128 + (40 if i % 16 < 8 else -40) for i in range(160))
 (out / "regress_data_claims_3GiB.wav").write_bytes(wav(8000, tone, 0xC0000000))
 (out / "regress_rate_1Hz.wav").write_bytes(wav(1, tone * 20))
+# Speech: what the synthesiser writes to a pipe, 16-bit mono at 22050 Hz with the sizes of a
+# stream of unknown length, whole and cut off inside a sample; and sizes of 0xFFFFFFFF.
+def streamed(samples, riff, data):
+    fmt = struct.pack("<HHIIHH", 1, 1, 22050, 44100, 2, 16)
+    pcm = b"".join(struct.pack("<h", 8000 if i % 50 < 25 else -8000) for i in range(samples))
+    return (b"RIFF" + struct.pack("<I", riff) + b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt
+            + b"data" + struct.pack("<I", data) + pcm)
+(out / "spraak_stroom.wav").write_bytes(streamed(441, 0x7FFFF024, 0x7FFFF000))
+(out / "spraak_afgebroken.wav").write_bytes(streamed(441, 0x7FFFF024, 0x7FFFF000)[:-1])
+(out / "spraak_4GiB.wav").write_bytes(streamed(441, 0xFFFFFFFF, 0xFFFFFFFF))
+# Texts to be read aloud: the same bytes are cleaned as speech text too.
+(out / "tekst_haken.txt").write_bytes("[[h@l]] [\u00ad[appel] \x01 crème\u2028peer".encode())
 # Found by fuzz_wav: no RIFF header at all, and again a data chunk that claims 3 GiB.
 import base64
 (out / "regress_no_riff_3GiB.wav").write_bytes(base64.b64decode(
