@@ -11,6 +11,8 @@
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 
+#include "support/Files.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
@@ -46,20 +48,8 @@ using namespace Vragenmaker;
 
 namespace {
 
-QByteArray lees(const QString &pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray("<ontbreekt>");
-}
-
-void schrijf(const QString &pad, const QByteArray &inhoud)
-{
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(pad));
-    bestand.write(inhoud);
-}
+using TestSupport::lees;
+using TestSupport::schrijf;
 
 QList<QByteArray> regelsVan(const QByteArray &inhoud)
 {

@@ -7,6 +7,8 @@
 #include "vragenmaker/logic/Opslag.h"
 #include "vragenmaker/logic/Set.h"
 
+#include "support/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -17,22 +19,8 @@ using namespace Vragenmaker;
 
 namespace {
 
-QByteArray lees(const QString &pad)
-{
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return "<ontbreekt>";
-    return bestand.readAll();
-}
-
-void schrijf(const QString &pad, const QByteArray &inhoud)
-{
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(pad));
-    bestand.write(inhoud);
-}
+using TestSupport::lees;
+using TestSupport::schrijf;
 
 // n question lines of exercise 1 ending in `einde`; `naam` is the right answer on every line.
 QByteArray regels(int n, const QByteArray &naam, const QByteArray &einde,
