@@ -2,6 +2,7 @@
 #include "exercises/logic/Vragenbestand.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 #include "vragenmaker/logic/Bestand.h"
 #include "vragenmaker/logic/Controle.h"
 #include "vragenmaker/logic/Opslag.h"
@@ -74,7 +75,7 @@ private Q_SLOTS:
     {
         m_set = std::make_unique<QTemporaryDir>();
         QVERIFY(m_set->isValid());
-        setWriteLimitForTests(-1);
+        Toolkit::resetForTests();
     }
 
     // Opened and saved unchanged, a file comes out byte for byte as it was.
@@ -370,6 +371,20 @@ private Q_SLOTS:
             QCOMPARE(lees(pad + QStringLiteral(".bak")), oud);
             QVERIFY(lees(pad).startsWith("a|b|c|d|b|f\r\n"));
         }
+    }
+
+    // A full disk is one test's: the reset every test starts with takes it away again.
+    void volleSchijfTotDeReset()
+    {
+        schrijf(setPad(QStringLiteral("Data/tumbelo1.txt")), regels(23, "appel", "\r\n"));
+        Set set = Set::open(setPad());
+        set.bestand(1).voegIn(0, QStringLiteral("a|b|c|d|b|f").split(QLatin1Char('|')));
+        setWriteLimitForTests(0);
+        QString fout;
+        QVERIFY(!set.slaOp(1, &fout));
+        Toolkit::resetForTests();
+        QVERIFY2(set.slaOp(1, &fout), qPrintable(fout));
+        QVERIFY(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))).startsWith("a|b|c|d|b|f\r\n"));
     }
 
     // A file that does not exist yet is made only when it holds a question, so that an empty
