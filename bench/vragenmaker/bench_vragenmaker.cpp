@@ -14,6 +14,8 @@
 
 #include "toolkit/core/Folders.h"
 
+#include "support/Files.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -30,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+using TestSupport::metOrientatie;
 
 using namespace Vragenmaker;
 
@@ -95,20 +99,6 @@ QImage foto(QSize grootte)
         }
     }
     return beeld;
-}
-
-QByteArray metOrientatie(const QByteArray &jpeg, quint16 orientatie)
-{
-    QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01", 18);
-    tiff += char(orientatie >> 8);
-    tiff += char(orientatie & 0xFF);
-    tiff += QByteArray(6, '\0');
-    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
-    const int lengte = int(app1.size()) + 2;
-    QByteArray segment("\xFF\xE1", 2);
-    segment += char(lengte >> 8);
-    segment += char(lengte & 0xFF);
-    return jpeg.left(2) + segment + app1 + jpeg.mid(2);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "Import.h"
 
+#include "toolkit/core/ForTests.h"
+
 #include <QFileDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -20,7 +22,10 @@ struct Invallers
 
 Invallers &invallers()
 {
-    static Invallers i;
+    static Invallers i = [] {
+        Toolkit::undoOnResetForTests([] { invallers() = {}; });
+        return Invallers();
+    }();
     return i;
 }
 
@@ -90,11 +95,6 @@ void setFolderChooserForTests(std::function<QString()> kiezer)
 void setLauncherForTests(std::function<bool(const Opdracht &)> starter)
 {
     invallers().starter = std::move(starter);
-}
-
-void resetForTests()
-{
-    invallers() = {};
 }
 
 } // namespace Vragenmaker

@@ -26,6 +26,5 @@ bool start(const Opdracht &opdracht);
 void setPictureChooserForTests(std::function<QStringList()> kiezer);
 void setFolderChooserForTests(std::function<QString()> kiezer);
 void setLauncherForTests(std::function<bool(const Opdracht &)> starter);
-void resetForTests();
 
 } // namespace Vragenmaker

@@ -5,6 +5,8 @@
 #include "app/Controleer.h"
 #include "toolkit/core/Folders.h"
 
+#include "support/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -17,6 +19,8 @@
 using Oefeningen::Beeldkeuring;
 
 namespace {
+
+using TestSupport::schrijf;
 
 QByteArray schoneRegel(int oefening, int r)
 {
@@ -44,15 +48,6 @@ QByteArray bestand(int oefening, const QList<QPair<int, QByteArray>> &vervang = 
         inhoud += regel + "\r\n";
     }
     return inhoud;
-}
-
-void schrijf(const QString &pad, const QByteArray &inhoud)
-{
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile uit(pad);
-    if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(pad));
-    uit.write(inhoud);
 }
 
 // Three questions saved by Windows Notepad as "Unicode": UTF-16LE with a byte-order mark.

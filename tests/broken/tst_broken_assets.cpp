@@ -18,7 +18,9 @@
 #include "shell/frmEinde.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Files.h"
 #include "support/Play.h"
+#include "support/StandardError.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -45,54 +47,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// Sanitizer builds provide this; their reports must reach the real standard error even while
-// the test holds it.
-extern "C" void __sanitizer_set_report_fd(void *fd) __attribute__((weak));
-
 namespace {
 
-// Standard error written to a file while a row runs, then handed on to the real one.
-class StandardError
-{
-public:
-    explicit StandardError(const QString &file) : m_file(file)
-    {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        const int fd
-                = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (m_saved < 0 || fd < 0)
-            qFatal("cannot hold standard error");
-        dup2(fd, STDERR_FILENO);
-        ::close(fd);
-        if (__sanitizer_set_report_fd)
-            __sanitizer_set_report_fd(reinterpret_cast<void *>(intptr_t(m_saved)));
-    }
-    ~StandardError() { release(); }
-
-    // What was written, now also shown on the real standard error.
-    QString release()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            dup2(m_saved, STDERR_FILENO);
-            ::close(m_saved);
-            m_saved = -1;
-            if (__sanitizer_set_report_fd)
-                __sanitizer_set_report_fd(reinterpret_cast<void *>(intptr_t(STDERR_FILENO)));
-            QFile file(m_file);
-            if (file.open(QIODevice::ReadOnly))
-                m_text = file.readAll();
-            std::fwrite(m_text.constData(), 1, size_t(m_text.size()), stderr);
-        }
-        return QString::fromUtf8(m_text);
-    }
-
-private:
-    QString m_file;
-    int m_saved = -1;
-    QByteArray m_text;
-};
+using TestSupport::schrijf;
 
 QByteArray herhaald(const QByteArray &stuk, qsizetype grootte)
 {
@@ -126,14 +83,6 @@ void kopieerAssets(const QString &naar)
             QCOMPARE(uit.write(in.readAll()), in.size());
         }
     }
-}
-
-void schrijf(const QString &pad, const QByteArray &inhoud)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(pad).path()));
-    QFile bestand(pad);
-    QVERIFY(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(bestand.write(inhoud), inhoud.size());
 }
 
 // A question set at `map` whose questions are named "<naam>1" to "<naam>23" and whose pictures,
@@ -395,7 +344,7 @@ QString TstBrokenAssets::speelDoor(const QString &map)
     for (QStringList &vragen : m_vragen)
         vragen.clear();
 
-    StandardError uit(map + QStringLiteral("/stderr.txt"));
+    TestSupport::StandardError uit(map + QStringLiteral("/stderr.txt"));
     const std::function<void()> stappen[]
             = {[this] { startVolgorde(); }, [this] { oefening(1); }, [this] { oefening(2); },
                [this] {

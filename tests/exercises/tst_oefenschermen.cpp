@@ -1,7 +1,6 @@
 // Both exercise screens played through on the offscreen platform: a seeded generator, sounds
 // counted, dialogs answered by the test, timer ticks fired by hand.
-#include "Oefenmap.h"
-
+#include "support/Oefenmap.h"
 #include "support/Play.h"
 
 #include "exercises/screens/frmTumbelo1.h"

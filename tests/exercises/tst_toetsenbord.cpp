@@ -3,7 +3,7 @@
 // test moves that clock on itself (QTest's own key functions stamp the wall clock and give no
 // say over it), so that a key pressed while the answer's sound plays and one pressed a second
 // later are told apart without waiting.
-#include "Oefenmap.h"
+#include "support/Oefenmap.h"
 
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
@@ -67,6 +67,36 @@ Toets herhaling(Qt::Key key)
     return {key, 30, Qt::NoModifier, true};
 }
 
+// What the screen is doing when a row's keys come.
+enum class Stand {
+    Rust, // before Starten
+    Vraag, // a question up, started with the keyboard
+    VraagMuis, // a question up, started with the mouse
+    Beantwoord, // the right answer given, its feedback on view
+    TijdOm, // the question's time ran out
+    Instellingen, // the settings panel open over a question
+};
+
+// What a row's keys lead to.
+struct Verwacht
+{
+    enum Soort {
+        Niets, // nothing a child could tell apart changed
+        Vraag, // a question is up, none answered yet, the ring on the first answer
+        Antwoord, // answer `i` was given
+        Ring, // the ring stands around answer `i`, nothing answered
+        Help, // the help window shows
+    };
+    Soort soort = Niets;
+    int i = -1;
+
+    static Verwacht niets() { return {Niets, -1}; }
+    static Verwacht vraag() { return {Vraag, -1}; }
+    static Verwacht help() { return {Help, -1}; }
+    static Verwacht antwoord(int i) { return {Antwoord, i}; }
+    static Verwacht ring(int i) { return {Ring, i}; }
+};
+
 // The exercise screens, each noting which answers the child pointed at.
 template<class Scherm>
 class Wijzend : public Scherm
@@ -81,6 +111,8 @@ protected:
 } // namespace
 
 Q_DECLARE_METATYPE(Toets)
+Q_DECLARE_METATYPE(Stand)
+Q_DECLARE_METATYPE(Verwacht)
 
 class TestToetsenbord : public QObject
 {
@@ -223,23 +255,30 @@ private:
     }
 
     // The screen as the row begins.
-    void zetKlaar(const QString &stand)
+    void zetKlaar(Stand stand)
     {
-        if (stand == QLatin1String("rust"))
+        switch (stand) {
+        case Stand::Rust:
             return;
-        if (stand == QLatin1String("vraag_muis")) {
+        case Stand::VraagMuis:
             QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
             return;
-        }
-        druk({Qt::Key_Return});
-        if (stand == QLatin1String("beantwoord"))
+        case Stand::Vraag:
+            druk({Qt::Key_Return});
+            return;
+        case Stand::Beantwoord:
+            druk({Qt::Key_Return});
             druk(cijfer(m_juist + 1));
-        else if (stand == QLatin1String("tijd_om"))
+            return;
+        case Stand::TijdOm:
+            druk({Qt::Key_Return});
             tijdOm();
-        else if (stand == QLatin1String("instellingen"))
+            return;
+        case Stand::Instellingen:
+            druk({Qt::Key_Return});
             QTest::mouseClick(m_scherm->strip->imgInstellen, Qt::LeftButton);
-        else
-            QCOMPARE(stand, QStringLiteral("vraag"));
+            return;
+        }
     }
 
     Voor voor() const
@@ -306,11 +345,11 @@ private Q_SLOTS:
 
     void toetsen_data()
     {
-        QTest::addColumn<int>("scherm"); // 0 the menu, else the exercise
+        QTest::addColumn<int>("oefening");
         QTest::addColumn<int>("juist"); // where every question has its right answer
-        QTest::addColumn<QString>("stand"); // what came before the keys
+        QTest::addColumn<Stand>("stand"); // what came before the keys
         QTest::addColumn<QList<Toets>>("toetsen");
-        QTest::addColumn<QString>("verwacht");
+        QTest::addColumn<Verwacht>("verwacht");
         QTest::addColumn<QList<int>>("gewezen"); // the answers the child pointed at
 
         using L = QList<Toets>;
@@ -321,122 +360,106 @@ private Q_SLOTS:
             // Each key answers its answer: the main keys the right one, the keypad a wrong one.
             for (int n = 1; n <= 4; ++n) {
                 QTest::addRow("oefening_%d_toets_%d_goed", oefening, n)
-                        << oefening << n - 1 << "vraag" << L {cijfer(n)}
-                        << QStringLiteral("antwoord %1").arg(n - 1) << QList<int>();
+                        << oefening << n - 1 << Stand::Vraag << L {cijfer(n)}
+                        << Verwacht::antwoord(n - 1) << QList<int>();
                 QTest::addRow("oefening_%d_keypad_%d_fout", oefening, n)
-                        << oefening << n % 4 << "vraag" << L {cijfer(n, Qt::KeypadModifier)}
-                        << QStringLiteral("antwoord %1").arg(n - 1) << QList<int>();
+                        << oefening << n % 4 << Stand::Vraag << L {cijfer(n, Qt::KeypadModifier)}
+                        << Verwacht::antwoord(n - 1) << QList<int>();
             }
-            rij("shift_3_goed") << 2 << "vraag" << L {cijfer(3, Qt::ShiftModifier)} << "antwoord 2"
-                                << QList<int>();
+            rij("shift_3_goed") << 2 << Stand::Vraag << L {cijfer(3, Qt::ShiftModifier)}
+                                << Verwacht::antwoord(2) << QList<int>();
 
             // A key answers only where a click would.
-            rij("toets_voor_starten")
-                    << 0 << "rust" << L {cijfer(1), {Qt::Key_Down}} << "niets" << QList<int>();
-            rij("toets_na_het_antwoord")
-                    << 0 << "beantwoord" << L {cijfer(1), cijfer(2)} << "niets" << QList<int>();
-            rij("toets_na_de_tijd") << 0 << "tijd_om" << L {cijfer(1)} << "niets" << QList<int>();
+            rij("toets_voor_starten") << 0 << Stand::Rust << L {cijfer(1), {Qt::Key_Down}}
+                                      << Verwacht::niets() << QList<int>();
+            rij("toets_na_het_antwoord") << 0 << Stand::Beantwoord << L {cijfer(1), cijfer(2)}
+                                         << Verwacht::niets() << QList<int>();
+            rij("toets_na_de_tijd")
+                    << 0 << Stand::TijdOm << L {cijfer(1)} << Verwacht::niets() << QList<int>();
             rij("instellingen_open")
-                    << 0 << "instellingen" << L {cijfer(1), {Qt::Key_Down}, {Qt::Key_Return}}
-                    << "niets" << QList<int>();
-            rij("ctrl_1") << 0 << "vraag" << L {cijfer(1, Qt::ControlModifier)} << "niets"
-                          << QList<int>();
+                    << 0 << Stand::Instellingen << L {cijfer(1), {Qt::Key_Down}, {Qt::Key_Return}}
+                    << Verwacht::niets() << QList<int>();
+            rij("ctrl_1") << 0 << Stand::Vraag << L {cijfer(1, Qt::ControlModifier)}
+                          << Verwacht::niets() << QList<int>();
 
             // Enter and Space press the button that shows.
-            rij("enter_op_starten")
-                    << 0 << "rust" << L {{Qt::Key_Return}} << "vraag" << QList<int>();
+            rij("enter_op_starten") << 0 << Stand::Rust << L {{Qt::Key_Return}} << Verwacht::vraag()
+                                    << QList<int>();
             rij("spatie_op_starten")
-                    << 0 << "rust" << L {{Qt::Key_Space}} << "vraag" << QList<int>();
+                    << 0 << Stand::Rust << L {{Qt::Key_Space}} << Verwacht::vraag() << QList<int>();
             rij("keypad_enter_op_volgende")
-                    << 0 << "beantwoord" << L {{Qt::Key_Enter, 1000, Qt::KeypadModifier}} << "vraag"
-                    << QList<int>();
-            rij("enter_na_de_tijd")
-                    << 0 << "tijd_om" << L {{Qt::Key_Return}} << "vraag" << QList<int>();
+                    << 0 << Stand::Beantwoord << L {{Qt::Key_Enter, 1000, Qt::KeypadModifier}}
+                    << Verwacht::vraag() << QList<int>();
+            rij("enter_na_de_tijd") << 0 << Stand::TijdOm << L {{Qt::Key_Return}}
+                                    << Verwacht::vraag() << QList<int>();
 
             // The arrows move the ring two by two, in reading order; Enter or Space answers.
             rij("pijlen_en_enter")
-                    << 1 << "vraag" << L {{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Return}}
-                    << "antwoord 3" << QList<int> {1, 3};
-            rij("pijl_omlaag_en_spatie") << 1 << "vraag" << L {{Qt::Key_Down}, {Qt::Key_Space}}
-                                         << "antwoord 2" << QList<int> {2};
+                    << 1 << Stand::Vraag << L {{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Return}}
+                    << Verwacht::antwoord(3) << QList<int> {1, 3};
+            rij("pijl_omlaag_en_spatie") << 1 << Stand::Vraag << L {{Qt::Key_Down}, {Qt::Key_Space}}
+                                         << Verwacht::antwoord(2) << QList<int> {2};
             rij("pijlen_aan_de_rand")
-                    << 0 << "vraag"
+                    << 0 << Stand::Vraag
                     << L {{Qt::Key_Left},  {Qt::Key_Up}, {Qt::Key_Down}, {Qt::Key_Right},
                           {Qt::Key_Right}, {Qt::Key_Up}, {Qt::Key_Left}}
-                    << "ring 0" << QList<int> {0, 0, 2, 3, 3, 1, 0};
+                    << Verwacht::ring(0) << QList<int> {0, 0, 2, 3, 3, 1, 0};
 
             // After the mouse no ring: Enter answers nothing, the first arrow brings it back.
-            rij("enter_na_de_muis")
-                    << 0 << "vraag_muis" << L {{Qt::Key_Return}} << "niets" << QList<int>();
-            rij("pijl_na_de_muis")
-                    << 0 << "vraag_muis" << L {{Qt::Key_Right}} << "ring 0" << QList<int> {0};
+            rij("enter_na_de_muis") << 0 << Stand::VraagMuis << L {{Qt::Key_Return}}
+                                    << Verwacht::niets() << QList<int>();
+            rij("pijl_na_de_muis") << 0 << Stand::VraagMuis << L {{Qt::Key_Right}}
+                                   << Verwacht::ring(0) << QList<int> {0};
             rij("pijlen_na_de_muis_en_enter")
-                    << 0 << "vraag_muis" << L {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}
-                    << "antwoord 2" << QList<int> {0, 2};
-            rij("cijfer_na_de_muis")
-                    << 0 << "vraag_muis" << L {cijfer(4)} << "antwoord 3" << QList<int>();
+                    << 0 << Stand::VraagMuis << L {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}
+                    << Verwacht::antwoord(2) << QList<int> {0, 2};
+            rij("cijfer_na_de_muis") << 0 << Stand::VraagMuis << L {cijfer(4)}
+                                     << Verwacht::antwoord(3) << QList<int>();
 
             // Keys that belong to the answer's feedback count for nothing.
-            rij("enter_tijdens_het_geluid") << 1 << "vraag" << L {cijfer(2), meteen(Qt::Key_Return)}
-                                            << "antwoord 1" << QList<int>();
+            rij("enter_tijdens_het_geluid")
+                    << 1 << Stand::Vraag << L {cijfer(2), meteen(Qt::Key_Return)}
+                    << Verwacht::antwoord(1) << QList<int>();
             rij("enter_vastgehouden_op_starten")
-                    << 0 << "rust"
+                    << 0 << Stand::Rust
                     << L {{Qt::Key_Return}, herhaling(Qt::Key_Return), herhaling(Qt::Key_Return)}
-                    << "vraag" << QList<int>();
+                    << Verwacht::vraag() << QList<int>();
             rij("enter_vastgehouden_op_volgende")
-                    << 0 << "beantwoord" << L {{Qt::Key_Return}, herhaling(Qt::Key_Return)}
-                    << "vraag" << QList<int>();
-            rij("pijl_vastgehouden") << 0 << "vraag" << L {{Qt::Key_Down}, herhaling(Qt::Key_Right)}
-                                     << "ring 2" << QList<int> {2};
+                    << 0 << Stand::Beantwoord << L {{Qt::Key_Return}, herhaling(Qt::Key_Return)}
+                    << Verwacht::vraag() << QList<int>();
+            rij("pijl_vastgehouden")
+                    << 0 << Stand::Vraag << L {{Qt::Key_Down}, herhaling(Qt::Key_Right)}
+                    << Verwacht::ring(2) << QList<int> {2};
 
-            rij("f1") << 0 << "vraag" << L {{Qt::Key_F1}} << "help" << QList<int>();
+            rij("f1") << 0 << Stand::Vraag << L {{Qt::Key_F1}} << Verwacht::help() << QList<int>();
         }
-        QTest::addRow("menu_1") << 0 << 0 << "menu" << QList<Toets> {cijfer(1)} << "oefening 1"
-                                << QList<int>();
-        QTest::addRow("menu_keypad_2")
-                << 0 << 0 << "menu" << QList<Toets> {cijfer(2, Qt::KeypadModifier)} << "oefening 2"
-                << QList<int>();
     }
 
     void toetsen()
     {
-        QFETCH(int, scherm);
+        QFETCH(int, oefening);
         QFETCH(int, juist);
-        QFETCH(QString, stand);
+        QFETCH(Stand, stand);
         QFETCH(QList<Toets>, toetsen);
-        QFETCH(QString, verwacht);
+        QFETCH(Verwacht, verwacht);
         QFETCH(QList<int>, gewezen);
 
         m_juist = juist;
         schrijfVragen(juist);
-        if (scherm == 0) {
-            m_menu = new frmMenu;
-            m_menu->Show();
-            actief(m_menu);
-            for (const Toets &toets : toetsen)
-                druk(toets);
-            const QList<Toolkit::Screen *> open = Toolkit::Screen::loadedScreens();
-            const QString naam = verwacht == QLatin1String("oefening 1")
-                                         ? QStringLiteral("frmTumbelo1")
-                                         : QStringLiteral("frmTumbelo2");
-            QCOMPARE(open.size(), 2);
-            QCOMPARE(open.last()->objectName(), naam);
-            QVERIFY(open.last()->isVisible());
-            QVERIFY(!m_menu->isVisible());
-            return;
-        }
-
-        open(scherm);
+        open(oefening);
         zetKlaar(stand);
         const Voor v = voor();
         for (const Toets &toets : toetsen)
             druk(toets);
 
-        if (verwacht.startsWith(QLatin1String("antwoord "))) {
-            controleerAntwoord(verwacht.mid(9).toInt(), v);
-        } else if (verwacht == QLatin1String("niets")) {
+        switch (verwacht.soort) {
+        case Verwacht::Antwoord:
+            controleerAntwoord(verwacht.i, v);
+            break;
+        case Verwacht::Niets:
             QCOMPARE(toestand(), v.toestand);
-        } else if (verwacht == QLatin1String("vraag")) {
+            break;
+        case Verwacht::Vraag:
             // A question is up, with the keyboard on its first answer; none is answered yet.
             QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QString::number(v.gemaakt));
             QVERIFY(AntwoordToegelaten);
@@ -444,25 +467,56 @@ private Q_SLOTS:
             QVERIFY(!knop(QStringLiteral("cmdVolgende"))->isVisible());
             QVERIFY(!kind<Picture>(QStringLiteral("imgControle"))->isVisible());
             QCOMPARE(ringOm(), 0);
-        } else if (verwacht.startsWith(QLatin1String("ring "))) {
-            const int i = verwacht.mid(5).toInt();
+            break;
+        case Verwacht::Ring: {
+            const int i = verwacht.i;
             QCOMPARE(ringOm(), i);
             QVERIFY(AntwoordToegelaten);
             QCOMPARE(label(QStringLiteral("lblMaxScore"))->text(), QString::number(v.gemaakt));
             // The focus is where the ring is, and names what a screen reader should say.
             QWidget *focus = QApplication::focusWidget();
             QVERIFY(focus);
-            const QString naam = scherm == 1
+            const QString naam = oefening == 1
                                          ? label(QStringLiteral("lblAntwoord_%1").arg(i))->text()
                                          : QStringLiteral("afbeelding %1").arg(i + 1);
             QCOMPARE(focus->accessibleName(), naam);
-        } else {
-            QCOMPARE(verwacht, QStringLiteral("help"));
+            break;
+        }
+        case Verwacht::Help:
             QCOMPARE(frmHelp::openWindows().size(), 1);
             QVERIFY(frmHelp::openWindows().first()->isVisible());
+            break;
         }
         // Only an arrow key points at an answer; the program's own focus says nothing.
         QCOMPARE(aangewezen(), gewezen);
+    }
+
+    // The menu opens an exercise with its number key, on the main keys or the keypad.
+    void menu_data()
+    {
+        QTest::addColumn<Toets>("toets");
+        QTest::addColumn<QString>("scherm");
+
+        QTest::addRow("menu_1") << cijfer(1) << QStringLiteral("frmTumbelo1");
+        QTest::addRow("menu_keypad_2")
+                << cijfer(2, Qt::KeypadModifier) << QStringLiteral("frmTumbelo2");
+    }
+
+    void menu()
+    {
+        QFETCH(Toets, toets);
+        QFETCH(QString, scherm);
+
+        schrijfVragen(0);
+        m_menu = new frmMenu;
+        m_menu->Show();
+        actief(m_menu);
+        druk(toets);
+        const QList<Toolkit::Screen *> open = Toolkit::Screen::loadedScreens();
+        QCOMPARE(open.size(), 2);
+        QCOMPARE(open.last()->objectName(), scherm);
+        QVERIFY(open.last()->isVisible());
+        QVERIFY(!m_menu->isVisible());
     }
 
     void eindeNietOngezien_data()

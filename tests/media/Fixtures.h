@@ -218,50 +218,6 @@ inline constexpr SoundFont Debian[] = {TimGM6mb, FluidR3};
                              + QLatin1String(" is not installed"))); \
     } while (false)
 
-// Standard error written to a file while it lives; what was written is handed back, and shown.
-class StandardError
-{
-public:
-    StandardError()
-        : m_file(QDir::temp().filePath(
-                QStringLiteral("tumbelo_stderr_%1.txt").arg(QCoreApplication::applicationPid())))
-    {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        const int fd
-                = ::open(QFile::encodeName(m_file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (m_saved < 0 || fd < 0)
-            qFatal("cannot hold standard error");
-        dup2(fd, STDERR_FILENO);
-        ::close(fd);
-    }
-    ~StandardError() { release(); }
-    StandardError(const StandardError &) = delete;
-    StandardError &operator=(const StandardError &) = delete;
-
-    // The lines written, now also on the real standard error.
-    QStringList release()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            dup2(m_saved, STDERR_FILENO);
-            ::close(m_saved);
-            m_saved = -1;
-            QFile file(m_file);
-            if (file.open(QIODevice::ReadOnly))
-                m_text = file.readAll();
-            file.remove();
-            std::fwrite(m_text.constData(), 1, size_t(m_text.size()), stderr);
-        }
-        return QString::fromUtf8(m_text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    QString m_file;
-    int m_saved = -1;
-    QByteArray m_text;
-};
-
 // The stream and its recording. SDL's disk driver writes each 23 ms buffer after 2 ms, faster
 // than real time, so that the tests look at what sounds, not when.
 

@@ -1,6 +1,7 @@
 // The sound effects: reading a WAV file whole, and playing an image synchronously on SDL's dummy
 // driver (CTest runs this with SDL_AUDIODRIVER=dummy).
 #include "Fixtures.h"
+#include "support/StandardError.h"
 
 #include "media/AudioStream.h"
 #include "media/Geluid.h"
@@ -187,9 +188,9 @@ void TstGeluid::leesGeluidRefuses()
         QDir().rmdir(path);
     });
 
-    Fixtures::StandardError err;
+    TestSupport::StandardError err;
     const QByteArray image = Geluid::LeesGeluid(QStringLiteral("fout.wav"));
-    const QStringList lines = err.release();
+    const QStringList lines = err.releaseLines();
     QCOMPARE(image, QByteArray());
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith(QStringLiteral("tumbelo: ") + path),
@@ -284,12 +285,12 @@ void TstGeluid::cutAtTheLongestSaysSoOnce()
     const QByteArray otherLong = Fixtures::wav(std::vector<qint16>(11 * 8000, 200), 1, 8000);
     const QByteArray shortSound = Fixtures::wav(std::vector<qint16>(9 * 8000), 1, 8000);
 
-    Fixtures::StandardError err;
+    TestSupport::StandardError err;
     Geluid::klankVan(shortSound);
     Geluid::klankVan(longSound);
     Geluid::klankVan(longSound); // the next answer plays it again
     Geluid::klankVan(otherLong);
-    const QStringList lines = err.release();
+    const QStringList lines = err.releaseLines();
     QCOMPARE(lines.size(), 2);
     for (const QString &line : lines)
         QVERIFY2(line.contains(QStringLiteral("10 s")), qPrintable(line));

@@ -1,6 +1,7 @@
 // The SoundFont cut down to the instruments of the tunes: which programs a tune selects, the cut
 // preset data, and that the cut SoundFont plays every tune exactly as the whole one does.
 #include "Fixtures.h"
+#include "support/StandardError.h"
 
 #include "media/SoundFontPresets.h"
 #include "media/Synth.h"
@@ -518,9 +519,9 @@ void TstSoundFont::theProgramsSoundFont()
     QDir::setCurrent(dir.path());
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
 
-    Fixtures::StandardError err;
+    TestSupport::StandardError err;
     const QString found = Media::Synth::findSoundFont();
-    const QStringList lines = err.release();
+    const QStringList lines = err.releaseLines();
     QCOMPARE(found, chosen.replace(QStringLiteral("DIR"), dir.path()));
     QCOMPARE(lines, told.isEmpty() ? QStringList()
                                    : QStringList {told.replace(QStringLiteral("DIR"), dir.path())

@@ -291,22 +291,27 @@ void TstVoorlezen::switchBelongsToTheRun()
     reader.zetAan(false);
     QCOMPARE(changed.size(), 1);
     QVERIFY(!reader.aan());
-    reader.bereidVoor({QStringLiteral("appel")});
-    reader.zeg(QStringLiteral("appel"));
-    QTest::qWait(50);
+    reader.bereidVoor({QStringLiteral("peer")});
+    reader.zeg(QStringLiteral("peer"));
     QVERIFY(asked.isEmpty());
-    QVERIFY(m_folder.read().isEmpty());
 
     reader.zetAan(true);
     QCOMPARE(changed.size(), 2);
     reader.zeg(QStringLiteral("appel"));
     QTRY_COMPARE(heard.size(), 1);
+    QCOMPARE(heard.at(0).at(0).toString(), QStringLiteral("appel"));
+    // Once every process has ended, all the synthesiser was ever given has been read: only what
+    // was asked with speech on.
+    QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
+    QCOMPARE(m_folder.read(), QStringList {QStringLiteral("appel")});
 
     // Switching off silences the name that waits behind a slow one.
     reader.zeg(QStringLiteral("kiwi"));
     reader.zegNa(QStringLiteral("appel"));
     reader.zetAan(false);
-    QTest::qWait(50);
+    // The slow name's process has come back, or been ended, and been handled: had anything still
+    // been wanted, it would have sounded by then.
+    QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
     QCOMPARE(heard.size(), 1);
 }
 
@@ -366,9 +371,12 @@ void TstVoorlezen::queuedBehindAndCutOff()
     holdLimits(reader);
     QTRY_COMPARE(heardTexts(), QStringList {QStringLiteral("kiwi")});
     goOn();
+    // Every process has ended and been handled: what the cut-off ones brought was dropped, not
+    // merely late. Asked again, the cut-off name sounds at once, after the one that cut it off.
     QTRY_VERIFY(reader.findChildren<QProcess *>().isEmpty());
-    QTest::qWait(50);
     QCOMPARE(heardTexts(), QStringList {QStringLiteral("kiwi")});
+    reader.zeg(QStringLiteral("appel"));
+    QCOMPARE(heardTexts(), QStringList({QStringLiteral("kiwi"), QStringLiteral("appel")}));
 }
 
 void TstVoorlezen::preparedAhead()

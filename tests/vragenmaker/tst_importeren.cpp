@@ -4,6 +4,8 @@
 
 #include "toolkit/core/Folders.h"
 
+#include "support/Files.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -16,20 +18,9 @@ using namespace Vragenmaker;
 
 namespace {
 
-QByteArray lees(const QString &pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
-}
-
-void schrijf(const QString &pad, const QByteArray &inhoud)
-{
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(pad));
-    bestand.write(inhoud);
-}
+using TestSupport::lees;
+using TestSupport::metOrientatie;
+using TestSupport::schrijf;
 
 // Red in the top left quarter, blue elsewhere: where the red lands shows how it was turned.
 QImage kwart(QSize grootte, QImage::Format formaat = QImage::Format_RGB32)
@@ -49,25 +40,6 @@ QByteArray alsBestand(const QImage &beeld, const char *formaat)
     buffer.open(QIODevice::WriteOnly);
     beeld.save(&buffer, formaat, 95);
     return bytes;
-}
-
-// A JPEG with an EXIF block holding only the orientation tag, right after the start marker,
-// as a camera writes it.
-QByteArray metOrientatie(const QByteArray &jpeg, quint16 orientatie)
-{
-    QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08", 8); // big-endian, first IFD at 8
-    tiff += QByteArray("\x00\x01", 2); // one entry
-    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8); // Orientation, SHORT, 1 value
-    tiff += char(orientatie >> 8);
-    tiff += char(orientatie & 0xFF);
-    tiff += QByteArray(2, '\0');
-    tiff += QByteArray(4, '\0'); // no next IFD
-    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
-    const int lengte = int(app1.size()) + 2;
-    QByteArray segment("\xFF\xE1", 2);
-    segment += char(lengte >> 8);
-    segment += char(lengte & 0xFF);
-    return jpeg.left(2) + segment + app1 + jpeg.mid(2);
 }
 
 bool isRood(const QColor &c)

@@ -10,6 +10,9 @@
 #include "exercises/logic/Vragenbestand.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
+
+#include "support/Files.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,20 +49,8 @@ using namespace Vragenmaker;
 
 namespace {
 
-QByteArray lees(const QString &pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray("<ontbreekt>");
-}
-
-void schrijf(const QString &pad, const QByteArray &inhoud)
-{
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(pad));
-    bestand.write(inhoud);
-}
+using TestSupport::lees;
+using TestSupport::schrijf;
 
 QList<QByteArray> regelsVan(const QByteArray &inhoud)
 {
@@ -396,8 +387,7 @@ private Q_SLOTS:
     {
         m_map = std::make_unique<QTemporaryDir>();
         QVERIFY(m_map->isValid());
-        resetForTests();
-        setWriteLimitForTests(-1);
+        Toolkit::resetForTests();
         m_gestart.clear();
         setLauncherForTests([this](const Opdracht &opdracht) {
             m_gestart << opdracht;
@@ -414,6 +404,18 @@ private Q_SLOTS:
             m_venster->close();
             m_venster.reset();
         }
+    }
+
+    // What a test put in the place of the dialogs and the launcher is gone after the reset every
+    // test starts with: the next test meets the real ones.
+    void invallersTotDeReset()
+    {
+        const Opdracht geen {m_map->filePath(QStringLiteral("bestaat-niet")), {}};
+        QVERIFY(Vragenmaker::start(geen)); // init()'s stand-in takes it
+        QCOMPARE(m_gestart.size(), 1);
+        Toolkit::resetForTests();
+        QVERIFY(!Vragenmaker::start(geen)); // a program that is not there does not start
+        QCOMPARE(m_gestart.size(), 1);
     }
 
     // Add, change, move and delete in exercise 1, then save: the lines are what the series reads.

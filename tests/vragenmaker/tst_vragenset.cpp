@@ -2,10 +2,13 @@
 #include "exercises/logic/Vragenbestand.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/ForTests.h"
 #include "vragenmaker/logic/Bestand.h"
 #include "vragenmaker/logic/Controle.h"
 #include "vragenmaker/logic/Opslag.h"
 #include "vragenmaker/logic/Set.h"
+
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,22 +20,8 @@ using namespace Vragenmaker;
 
 namespace {
 
-QByteArray lees(const QString &pad)
-{
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return "<ontbreekt>";
-    return bestand.readAll();
-}
-
-void schrijf(const QString &pad, const QByteArray &inhoud)
-{
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(pad));
-    bestand.write(inhoud);
-}
+using TestSupport::lees;
+using TestSupport::schrijf;
 
 // n question lines of exercise 1 ending in `einde`; `naam` is the right answer on every line.
 QByteArray regels(int n, const QByteArray &naam, const QByteArray &einde,
@@ -86,7 +75,7 @@ private Q_SLOTS:
     {
         m_set = std::make_unique<QTemporaryDir>();
         QVERIFY(m_set->isValid());
-        setWriteLimitForTests(-1);
+        Toolkit::resetForTests();
     }
 
     // Opened and saved unchanged, a file comes out byte for byte as it was.
@@ -382,6 +371,20 @@ private Q_SLOTS:
             QCOMPARE(lees(pad + QStringLiteral(".bak")), oud);
             QVERIFY(lees(pad).startsWith("a|b|c|d|b|f\r\n"));
         }
+    }
+
+    // A full disk is one test's: the reset every test starts with takes it away again.
+    void volleSchijfTotDeReset()
+    {
+        schrijf(setPad(QStringLiteral("Data/tumbelo1.txt")), regels(23, "appel", "\r\n"));
+        Set set = Set::open(setPad());
+        set.bestand(1).voegIn(0, QStringLiteral("a|b|c|d|b|f").split(QLatin1Char('|')));
+        setWriteLimitForTests(0);
+        QString fout;
+        QVERIFY(!set.slaOp(1, &fout));
+        Toolkit::resetForTests();
+        QVERIFY2(set.slaOp(1, &fout), qPrintable(fout));
+        QVERIFY(lees(setPad(QStringLiteral("Data/tumbelo1.txt"))).startsWith("a|b|c|d|b|f\r\n"));
     }
 
     // A file that does not exist yet is made only when it holds a question, so that an empty

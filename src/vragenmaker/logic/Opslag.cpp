@@ -2,6 +2,8 @@
 
 #include "Bestand.h"
 
+#include "toolkit/core/ForTests.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,10 @@ namespace {
 
 qint64 &schrijfgrens()
 {
-    static qint64 grens = -1;
+    static qint64 grens = [] {
+        Toolkit::undoOnResetForTests([] { schrijfgrens() = -1; });
+        return qint64(-1);
+    }();
     return grens;
 }
 

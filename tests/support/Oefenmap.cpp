@@ -1,4 +1,6 @@
-#include "Oefenmap.h"
+#include "support/Oefenmap.h"
+
+#include "support/Files.h"
 
 #include "toolkit/core/Folders.h"
 
@@ -70,10 +72,7 @@ QString Oefenmap::pad(const QString &relatief) const
 
 void Oefenmap::schrijf(const QString &relatief, const QByteArray &inhoud) const
 {
-    QFile bestand(pad(relatief));
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(relatief));
-    bestand.write(inhoud);
+    TestSupport::schrijf(pad(relatief), inhoud);
 }
 
 void Oefenmap::wis(const QString &relatief) const

@@ -4,7 +4,7 @@
 // the real espeak-ng where real speech must come out; SDL's disk driver records the stream where
 // the sound itself is checked, faster than real time, so the tests look at what sounds, not when.
 #include "Fixtures.h"
-#include "Oefenmap.h"
+#include "support/Oefenmap.h"
 
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
