@@ -1,6 +1,5 @@
 #include "Controleer.h"
 
-#include "toolkit/Pictures.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Text.h"
 
@@ -39,19 +38,6 @@ QString soortMap(const QString &map)
 }
 
 } // namespace
-
-Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad)
-{
-    switch (Toolkit::checkPicture(pad)) {
-    case Toolkit::PictureCheck::Picture:
-        return Oefeningen::Beeldkeuring::Afbeelding;
-    case Toolkit::PictureCheck::NotAPicture:
-        return Oefeningen::Beeldkeuring::GeenAfbeelding;
-    case Toolkit::PictureCheck::Unreadable:
-        break;
-    }
-    return Oefeningen::Beeldkeuring::Onleesbaar;
-}
 
 int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder)
 {

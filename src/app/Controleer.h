@@ -19,7 +19,4 @@ int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder);
 // least one of the two files (or no set was given).
 QString vragensetFout();
 
-// Judges a picture with the toolkit's picture probe, the reader the screens load it with.
-Oefeningen::Beeldkeuring keurAfbeelding(const QString &pad);
-
 } // namespace App

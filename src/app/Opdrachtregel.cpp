@@ -1,6 +1,7 @@
 #include "app/Opdrachtregel.h"
 
 #include "app/Controleer.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/core/Folders.h"
 
 #include <QCommandLineParser>
@@ -156,7 +157,7 @@ std::optional<int> verwerk(const QStringList &argumenten, QTextStream &uit, QTex
         }
     }
     if (controleer)
-        return App::controleer(uit, App::keurAfbeelding);
+        return App::controleer(uit, Toolkit::checkPicture);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/core/PictureCheck.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -19,9 +21,7 @@ namespace Toolkit {
 QImage readPictureFile(const QString &path, QSize box);
 QPixmap loadPictureFile(const QString &path);
 
-// What a file is to the reader above: a picture it reads, a file it cannot read as one (not a
-// picture, or damaged anywhere in it), or a file that cannot be opened at all.
-enum class PictureCheck { Picture, NotAPicture, Unreadable };
+// What a file is to the reader above.
 PictureCheck checkPicture(const QString &path);
 
 // A picture read for a box: kept whole, or for a picture with wide see-through parts only the

@@ -83,12 +83,7 @@ void VragenModel::herzie()
             const QFileInfo info(pad);
             Keuring &k = m_keuringen[info.absoluteFilePath()];
             if (k.grootte != info.size() || k.gewijzigd != info.lastModified()) {
-                using Oefeningen::Beeldkeuring;
-                const Toolkit::PictureCheck probe = Toolkit::checkPicture(pad);
-                k = {info.size(), info.lastModified(),
-                     probe == Toolkit::PictureCheck::Picture       ? Beeldkeuring::Afbeelding
-                     : probe == Toolkit::PictureCheck::NotAPicture ? Beeldkeuring::GeenAfbeelding
-                                                                   : Beeldkeuring::Onleesbaar};
+                k = {info.size(), info.lastModified(), Toolkit::checkPicture(pad)};
             }
             return k.uitslag;
         };

@@ -75,7 +75,7 @@ private:
     {
         qint64 grootte = -1;
         QDateTime gewijzigd;
-        Oefeningen::Beeldkeuring uitslag;
+        Toolkit::PictureCheck uitslag;
     };
     QHash<QString, Keuring> m_keuringen;
 };

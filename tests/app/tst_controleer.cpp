@@ -3,6 +3,7 @@
 // checks, found as the game finds them; the command itself started as a process without a
 // display; and the guide's example lines.
 #include "app/Controleer.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/core/Folders.h"
 
 #include "support/Files.h"
@@ -15,8 +16,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-using Oefeningen::Beeldkeuring;
 
 namespace {
 
@@ -266,8 +265,8 @@ private Q_SLOTS:
 
         // Running as root opens every file: the unreadable picture is told by the judge.
         const Oefeningen::Beeldkeurder keurder = [](const QString &pad) {
-            return pad.endsWith(QLatin1String("/geheim.png")) ? Beeldkeuring::Onleesbaar
-                                                              : App::keurAfbeelding(pad);
+            return pad.endsWith(QLatin1String("/geheim.png")) ? Toolkit::PictureCheck::Unreadable
+                                                              : Toolkit::checkPicture(pad);
         };
         QString tekst;
         QTextStream uit(&tekst);
@@ -448,7 +447,8 @@ private Q_SLOTS:
         QString tekst;
         QTextStream uit(&tekst);
         // Only where the files are is asked here: every picture file passes as one.
-        QCOMPARE(App::controleer(uit, [](const QString &) { return Beeldkeuring::Afbeelding; }),
+        QCOMPARE(App::controleer(uit,
+                                 [](const QString &) { return Toolkit::PictureCheck::Picture; }),
                  status);
         const QStringList regels = tekst.split(QLatin1Char('\n'));
         QCOMPARE(regels.mid(0, koppen.size()), koppen);
@@ -651,7 +651,7 @@ private Q_SLOTS:
             QVERIFY(!regels.isEmpty());
             const QList<Oefeningen::Probleem> problemen = Oefeningen::controleerRegels(
                     oefening, QStringLiteral("voorbeeld"), regels,
-                    QStringLiteral(TUMBELO_ASSETS_DIR), App::keurAfbeelding);
+                    QStringLiteral(TUMBELO_ASSETS_DIR), Toolkit::checkPicture);
             QCOMPARE(problemen.size(), 1);
             QCOMPARE(problemen.first().regel, regels.size() + 1);
             voorbeelden[oefening] += int(regels.size());

@@ -31,11 +31,11 @@ QString questionFile(const QString &fileName)
     return assetsDir() + QStringLiteral("/Data/") + fileName;
 }
 
-Oefeningen::Beeldkeuring decodes(const QString &path)
+Toolkit::PictureCheck decodes(const QString &path)
 {
     QImageReader reader(path);
-    return reader.read().isNull() ? Oefeningen::Beeldkeuring::GeenAfbeelding
-                                  : Oefeningen::Beeldkeuring::Afbeelding;
+    return reader.read().isNull() ? Toolkit::PictureCheck::NotAPicture
+                                  : Toolkit::PictureCheck::Picture;
 }
 
 // The lines of a question file as the program reads them. Empty with a message on failure.

@@ -111,17 +111,17 @@ public:
                          + spaties(naam) + elders(naam, map));
             return;
         }
-        switch (keurder ? keurder(gevonden) : Beeldkeuring::Afbeelding) {
-        case Beeldkeuring::Afbeelding:
+        switch (keurder ? keurder(gevonden) : Toolkit::PictureCheck::Picture) {
+        case Toolkit::PictureCheck::Picture:
             m_uit.afbeeldingen[veld] = gevonden;
             break;
-        case Beeldkeuring::GeenAfbeelding:
+        case Toolkit::PictureCheck::NotAPicture:
             meld(veld, Ernst::Fout,
                  QStringLiteral("de afbeelding %1 kan niet gelezen worden: het bestand is geen "
                                 "afbeelding die het programma kent (PNG, JPEG, GIF of BMP).")
                          .arg(tussenAanhalingstekens(naam)));
             break;
-        case Beeldkeuring::Onleesbaar:
+        case Toolkit::PictureCheck::Unreadable:
             meld(veld, Ernst::Fout,
                  QStringLiteral("de afbeelding %1 kan niet gelezen worden: het bestand kan niet "
                                 "geopend worden.")
@@ -274,12 +274,12 @@ QList<Probleem> controleerRegels(int oefening, const QString &bestand, const QSt
     QList<Probleem> problemen;
 
     // A picture shared by many lines is judged once.
-    QHash<QString, Beeldkeuring> gekeurd;
+    QHash<QString, Toolkit::PictureCheck> gekeurd;
     const Beeldkeurder onthouden = [&](const QString &pad) {
         const auto bekend = gekeurd.constFind(pad);
         if (bekend != gekeurd.constEnd())
             return *bekend;
-        return *gekeurd.insert(pad, keurder ? keurder(pad) : Beeldkeuring::Afbeelding);
+        return *gekeurd.insert(pad, keurder ? keurder(pad) : Toolkit::PictureCheck::Picture);
     };
 
     const int gevraagd = int(std::min<qsizetype>(regels.size(), LaatsteRegel));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vraagregel.h"
+#include "toolkit/core/PictureCheck.h"
 
 #include <QList>
 #include <QString>
@@ -36,9 +37,8 @@ struct Probleem
 };
 
 // Whether a picture file can be shown. Telling it needs the picture decoders, which this library
-// (Qt Core only) does not have: the caller passes the judge.
-enum class Beeldkeuring { Afbeelding, GeenAfbeelding, Onleesbaar };
-using Beeldkeurder = std::function<Beeldkeuring(const QString &pad)>;
+// (Qt Core only) does not have: the caller passes the judge, the toolkit's probe.
+using Beeldkeurder = std::function<Toolkit::PictureCheck(const QString &pad)>;
 
 // One line as a series reads it.
 struct Regelkeuring
