@@ -26,6 +26,12 @@ QByteArray kladblok()
     return bestand.readAll();
 }
 
+// Line `regel` (1-based) as the reader decodes the file and splits a line into fields.
+QStringList veldenVan(const QString &pad, int regel)
+{
+    return splitsVelden(leesBestand(pad).lines.at(regel - 1));
+}
+
 } // namespace
 
 class TestVragenbestand : public QObject
@@ -144,8 +150,7 @@ private Q_SLOTS:
                     QVERIFY2(reeks.regelNr() <= 10, qPrintable(QString::number(reeks.regelNr())));
                 else if (vraag > 0)
                     QCOMPARE(reeks.regelNr(), vorige + reeks.stap());
-                const int regel
-                        = Oefeningen::leesVelden(reeks.dataPad(), reeks.regelNr()).at(0).toInt();
+                const int regel = veldenVan(reeks.dataPad(), reeks.regelNr()).at(0).toInt();
                 QCOMPARE(regel, reeks.regelNr());
                 getoond.insert(regel);
                 reeks.volgende();
@@ -253,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QStringList, velden);
 
         const QString pad = schrijf(QStringLiteral("vragen.txt"), inhoud);
-        QCOMPARE(Oefeningen::leesVelden(pad, regel), velden);
+        QCOMPARE(veldenVan(pad, regel), velden);
     }
 
     // Every fault of the line a series reads is one error naming the file, and the line where

@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(lees(pad), verwacht);
 
         // The child's program reads the changed line as it was typed.
-        QCOMPARE(Oefeningen::leesVelden(pad, rij + 1), velden);
+        QCOMPARE(Oefeningen::splitsVelden(Oefeningen::leesBestand(pad).lines.at(rij)), velden);
         const Oefeningen::Vraag1 vraag = Oefeningen::leesVraag1(pad, rij + 1);
         QCOMPARE(vraag.oplossing, velden.at(1));
         QCOMPARE(vraag.antwoorden[0], velden.at(2));

@@ -32,12 +32,6 @@ Regelkeuring gekeurd(int oefening, const QString &pad, int regelNr)
 
 } // namespace
 
-QStringList leesVelden(const QString &pad, int regelNr)
-{
-    // Checked as no exercise: no more is asked of the fields than their number.
-    return gekeurd(0, pad, regelNr).velden;
-}
-
 Vraag1 leesVraag1(const QString &pad, int regelNr)
 {
     const Regelkeuring regel = gekeurd(1, pad, regelNr);

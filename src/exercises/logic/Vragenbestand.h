@@ -12,11 +12,6 @@
 // the line number and what is wrong; lines that are never chosen are never checked.
 namespace Oefeningen {
 
-// Line `regelNr` (1-based) of the file at `pad`, split into its fields (pieces after the sixth are
-// kept but never used). Throws when the file cannot be read, the line is missing or it holds
-// fewer than six fields.
-QStringList leesVelden(const QString &pad, int regelNr);
-
 // A line of exercise 1: which fruit is this.
 struct Vraag1
 {
