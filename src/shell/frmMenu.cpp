@@ -8,10 +8,10 @@
 #include "furniture/Backdrop.h"
 #include "furniture/TitleMarquee.h"
 #include "furniture/ToolStrip.h"
+#include "toolkit/Chooser.h"
 #include "toolkit/Controls.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace Toolkit;
@@ -54,10 +54,23 @@ frmMenu::frmMenu()
     Line2 = place<Line>(QStringLiteral("Line2"), {12000 - 15, 0, 30, 8400},
                         Style().colour(QApplication::palette().color(QPalette::Window)));
 
+    chooser = new Chooser(*this);
+    chooser->setChoices(
+            {{cmdOefening1, cmdOefening1, QString()}, {cmdOefening2, cmdOefening2, QString()}});
+    connect(chooser, &Chooser::chosen, this,
+            [this](int i) { (i == 0 ? cmdOefening1 : cmdOefening2)->click(); });
+
     connect(cmdOefening1, &QPushButton::clicked, this, &frmMenu::cmdOefening1_Click);
     connect(cmdOefening2, &QPushButton::clicked, this, &frmMenu::cmdOefening2_Click);
     connect(strip, &ToolStrip::infoClicked, this, &frmMenu::imgInfo_Click);
     connect(strip, &ToolStrip::closeClicked, this, &frmMenu::imgSluiten_Click);
+}
+
+frmMenu::~frmMenu()
+{
+    // Deleting the controls moves the focus on and sends events; nothing of this screen is left
+    // to answer them.
+    delete chooser;
 }
 
 void frmMenu::prepare()
@@ -74,20 +87,6 @@ void frmMenu::Load()
 void frmMenu::paintBackground(QPainter &painter)
 {
     paintMenuGradient(painter, scale());
-}
-
-void frmMenu::keyPressEvent(QKeyEvent *event)
-{
-    // A held key opens one exercise, not one more with every repeat.
-    const bool gewoon
-            = !event->isAutoRepeat()
-              && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (gewoon && event->key() == Qt::Key_1)
-        cmdOefening1->click();
-    else if (gewoon && event->key() == Qt::Key_2)
-        cmdOefening2->click();
-    else
-        Screen::keyPressEvent(event);
 }
 
 void frmMenu::openInFront(Screen *next)

@@ -7,6 +7,7 @@ class TitleMarquee;
 class ToolStrip;
 
 namespace Toolkit {
+class Chooser;
 class Label;
 class Line;
 class Picture;
@@ -18,6 +19,7 @@ class frmMenu : public Toolkit::Screen
     Q_OBJECT
 public:
     frmMenu();
+    ~frmMenu() override;
 
     // Reads the menu's pictures ahead, at the size they will be shown at, before the menu exists.
     static void prepare();
@@ -32,6 +34,8 @@ public:
     TitleMarquee *titel;
     Toolkit::Line *Line1;
     Toolkit::Line *Line2;
+    // Keys 1 and 2 open the exercises, as their buttons do.
+    Toolkit::Chooser *chooser;
 
 protected:
     void cmdOefening1_Click();
@@ -42,8 +46,6 @@ protected:
     void Load() override;
     void closeRequested() override { imgSluiten_Click(); }
     void paintBackground(QPainter &painter) override;
-    // Keys 1 and 2 open the exercises, as their buttons do.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Shows the new screen first, so a screen is always in front, then hides the menu.

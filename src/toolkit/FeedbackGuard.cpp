@@ -24,11 +24,11 @@ quint32 between(quint64 from, quint64 to)
 
 } // namespace
 
-FeedbackGuard::FeedbackGuard(QObject *parent) : QObject(parent)
+FeedbackGuard::FeedbackGuard(QObject *parent, Input input) : QObject(parent)
 {
-    // Every input event passes here first, so that the answer's own time is known when the
-    // handler that judges it runs.
-    if (QCoreApplication *app = QCoreApplication::instance())
+    // Every input event passes here, so that the answer's own time is known when the handler
+    // that judges it runs.
+    if (QCoreApplication *app = QCoreApplication::instance(); app && input == Input::OwnFilter)
         app->installEventFilter(this);
 }
 
@@ -86,6 +86,11 @@ void FeedbackGuard::protect(QWidget *control)
 }
 
 bool FeedbackGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    return inspect(watched, event);
+}
+
+bool FeedbackGuard::inspect(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -18,7 +18,11 @@ class FeedbackGuard : public QObject
 {
     Q_OBJECT
 public:
-    explicit FeedbackGuard(QObject *parent = nullptr);
+    // Where the guard sees input: through an event filter of its own on the whole program, or
+    // only as handed to inspect() by whoever filters input for a screen, in the order it chooses.
+    enum class Input { OwnFilter, Handed };
+
+    explicit FeedbackGuard(QObject *parent = nullptr, Input input = Input::OwnFilter);
 
     // The question was answered by the input being handled now. From a timer, the last input
     // before it stands for the answer.
@@ -33,6 +37,9 @@ public:
 
     // Presses, double clicks and keys that drops() refuses never reach `control`.
     void protect(QWidget *control);
+
+    // Notes the time of an input event; true if it must not reach `watched`, a protected control.
+    bool inspect(QObject *watched, QEvent *event);
 
     // The same at given times of the input events' clock (ms), for tests of the rule itself.
     void answeredAt(quint64 eventTime);

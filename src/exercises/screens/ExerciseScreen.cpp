@@ -10,10 +10,10 @@
 #include "media/Geluid.h"
 #include "media/Voorlezen.h"
 #include "toolkit/Application.h"
+#include "toolkit/Chooser.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/FeedbackGuard.h"
-#include "toolkit/FocusRing.h"
 #include "toolkit/PointerRest.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
@@ -22,55 +22,26 @@
 #include "toolkit/core/Random.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QWindow>
-
-#include <functional>
 
 using Algemeen::AntwoordToegelaten;
 using Media::Voorlezen;
 using Toolkit::arial;
 using Toolkit::Style;
 
-namespace {
-
-// Shows the application's every event to a function before its receiver sees it.
-class EventPrefilter : public QObject
-{
-public:
-    explicit EventPrefilter(std::function<bool(QObject *, QEvent *)> filter)
-        : m_filter(std::move(filter))
-    { }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override { return m_filter(watched, event); }
-
-private:
-    std::function<bool(QObject *, QEvent *)> m_filter;
-};
-
-} // namespace
-
 ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
     : Toolkit::Screen(std::move(design)), reeks(oefening)
 {
     imgGoed = QPixmap(QStringLiteral(":/beeld/goed.png"));
     imgFout = QPixmap(QStringLiteral(":/beeld/fout.png"));
-    // Keys and the mouse reach keyboard play before any control takes them; after the feedback
-    // guard, installed later, has noted each key's time.
-    m_inputFilter = new EventPrefilter(
-            [this](QObject *watched, QEvent *event) { return filterInput(watched, event); });
-    QCoreApplication::instance()->installEventFilter(m_inputFilter);
-    m_pointerAtArrow = QCursor::pos();
 }
 
 ExerciseScreen::~ExerciseScreen()
 {
     // Deleting the controls moves the focus on and sends events; nothing of this screen is left
     // to answer them.
-    delete m_inputFilter;
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete chooser;
+    chooser = nullptr;
 }
 
 Style ExerciseScreen::buttonStyle(const QString &text)
@@ -113,11 +84,23 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
 
     // A press on "Volgende" that belongs to the answer (the second half of its double click, or
     // made while the sound played) would bring the next question before the solution was seen.
-    feedbackGuard = new Toolkit::FeedbackGuard(this);
+    // The guard judges input first, as choosing hands it on.
+    feedbackGuard = new Toolkit::FeedbackGuard(this, Toolkit::FeedbackGuard::Input::Handed);
     feedbackGuard->protect(cmdVolgende);
 
-    focusRing = place<Toolkit::FocusRing>(QStringLiteral("focusRing"), {}, Style().hidden());
-    connect(qApp, &QApplication::focusChanged, this, &ExerciseScreen::updateRing);
+    // The answers stand two by two in reading order: 0 1 above, 2 3 below. The arrows point at
+    // them only while an answer counts; Enter starts a series or goes on before it chooses one.
+    chooser = new Toolkit::Chooser(*this, feedbackGuard);
+    std::vector<Toolkit::Chooser::Choice> antwoorden;
+    for (int i = 0; i < 4; ++i)
+        antwoorden.push_back({antwoordFocus(i), imgAntwoord[size_t(i)], QString()});
+    chooser->setChoices(std::move(antwoorden));
+    chooser->useGrid(2);
+    chooser->setOpen([] { return AntwoordToegelaten; });
+    chooser->pressFirst({cmdStarten, cmdVolgende});
+    chooser->onKey(Qt::Key_F1, [this] { imgHelp_Click(); });
+    connect(chooser, &Toolkit::Chooser::chosen, this, &ExerciseScreen::antwoordGegeven);
+    connect(chooser, &Toolkit::Chooser::pointedAt, this, [this](int i) { wijsAntwoordAan(i); });
 
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &ExerciseScreen::cmdVolgende_Click);
@@ -150,7 +133,7 @@ void ExerciseScreen::imgInstellen_Click()
     cmdStarten->hide();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
-    updateRing();
+    chooser->refresh();
 }
 
 void ExerciseScreen::cmdInstellen_Click()
@@ -194,7 +177,7 @@ void ExerciseScreen::VerbergVraag()
         antwoord->setEnabled(false);
     }
     verbergVraagVerder();
-    updateRing();
+    chooser->refresh();
 }
 
 void ExerciseScreen::cmdStarten_Click()
@@ -249,7 +232,7 @@ void ExerciseScreen::NieuweVraag()
     vraagGesteld();
     // A pointer left resting on an answer points at the new one there.
     pointerRest->restart();
-    focusFirstAnswer();
+    chooser->focusFirst();
 }
 
 void ExerciseScreen::ControleerAntwoord()
@@ -279,7 +262,7 @@ void ExerciseScreen::vraagAfgelopen(Afloop afloop)
     pointerRest->stop();
     // No name pointed at sounds over the right/wrong sound.
     Voorlezen::instance().zwijg();
-    updateRing();
+    chooser->refresh();
     feedbackGuard->answered();
     const bool goed = afloop == Afloop::Goed;
     if (afloop == Afloop::TijdOm)
@@ -402,143 +385,7 @@ void ExerciseScreen::leave()
     Toolkit::dropKeptPictures();
 }
 
-// Keyboard play: the same answers, buttons and help as the mouse reaches, each by its key.
-
-bool ExerciseScreen::filterInput(QObject *watched, QEvent *event)
-{
-    // Every event of the program passes here; all but keys and the mouse go straight on.
-    const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
-        || isUnloaded())
-        return false;
-    const auto *widget = qobject_cast<const QWidget *>(watched);
-
-    if (type == QEvent::KeyPress) {
-        const auto &key = *static_cast<const QKeyEvent *>(event);
-        if (!widget || !isOwnWindow(widget))
-            return false;
-        // A held key, or one pressed while the answer's sound played, would skip its feedback:
-        // on this screen, and on the "EINDE !" box it puts up after the last answer.
-        if (feedbackGuard->drops(&key))
-            return true;
-        return widget->window() == this && handleKey(key);
-    }
-
-    // Every mouse event of this window passes its QWindow before it reaches a control.
-    if (watched != windowHandle() && !(widget && widget->window() == this))
-        return false;
-    // A move where the pointer already stood is no move of the child's.
-    const QPointF position = static_cast<const QMouseEvent *>(event)->globalPosition();
-    if (type == QEvent::MouseMove && position.toPoint() == m_pointerAtArrow)
-        return false;
-    m_mouseInUse = true;
-    updateRing();
-    return false;
-}
-
-bool ExerciseScreen::isOwnWindow(const QWidget *widget) const
-{
-    // This screen's own controls, and the windows it opened (message boxes, help).
-    for (const QWidget *window = widget->window(); window;
-         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        if (window == this)
-            return true;
-    }
-    return false;
-}
-
-bool ExerciseScreen::handleKey(const QKeyEvent &key)
-{
-    // Shift is allowed: some keyboards give their digits only with it.
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (key.key()) {
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-        // Whether or not the ring shows; the answer's own rules decide whether it counts.
-        antwoordGegeven(key.key() - Qt::Key_1);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        moveRing(key.key());
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (cmdStarten->isVisible() && cmdStarten->isEnabled())
-            cmdStarten->click();
-        else if (cmdVolgende->isVisible() && cmdVolgende->isEnabled())
-            cmdVolgende->click();
-        else if (ringShows()) // never an answer the child cannot see pointed at
-            antwoordGegeven(m_ringAnswer);
-        return true;
-    case Qt::Key_F1:
-        imgHelp_Click();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ExerciseScreen::moveRing(int key)
-{
-    const bool ringWasShown = ringShows();
-    m_mouseInUse = false;
-    m_pointerAtArrow = QCursor::pos();
-    if (!AntwoordToegelaten)
-        return;
-    // The first arrow after the mouse only brings the ring back, where the focus stands.
-    if (ringWasShown) {
-        // The answers stand two by two in reading order: 0 1 above, 2 3 below.
-        const int column = m_ringAnswer % 2, row = m_ringAnswer / 2;
-        switch (key) {
-        case Qt::Key_Left:
-            m_ringAnswer = 2 * row;
-            break;
-        case Qt::Key_Right:
-            m_ringAnswer = 2 * row + 1;
-            break;
-        case Qt::Key_Up:
-            m_ringAnswer = column;
-            break;
-        case Qt::Key_Down:
-            m_ringAnswer = 2 + column;
-            break;
-        }
-    }
-    antwoordFocus(m_ringAnswer)->setFocus(Qt::OtherFocusReason);
-    updateRing();
-    wijsAntwoordAan(m_ringAnswer);
-}
-
 QWidget *ExerciseScreen::antwoordFocus(int index) const
 {
-    return imgAntwoord[index];
-}
-
-void ExerciseScreen::focusFirstAnswer()
-{
-    m_ringAnswer = 0;
-    antwoordFocus(0)->setFocus(Qt::OtherFocusReason);
-    updateRing();
-}
-
-bool ExerciseScreen::ringShows() const
-{
-    return !m_mouseInUse && AntwoordToegelaten
-           && QApplication::focusWidget() == antwoordFocus(m_ringAnswer);
-}
-
-void ExerciseScreen::updateRing()
-{
-    if (!focusRing)
-        return;
-    if (ringShows())
-        focusRing->surround(*this, imgAntwoord[m_ringAnswer]);
-    else
-        focusRing->hide();
+    return imgAntwoord[size_t(index)];
 }

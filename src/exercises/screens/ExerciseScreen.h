@@ -9,16 +9,15 @@
 #include <array>
 
 class Eyes;
-class QKeyEvent;
 class QPushButton;
 class SettingsPanel;
 class TitleMarquee;
 class ToolStrip;
 
 namespace Toolkit {
+class Chooser;
 class Error;
 class FeedbackGuard;
-class FocusRing;
 class Label;
 class Line;
 class Picture;
@@ -27,8 +26,8 @@ class Timer;
 } // namespace Toolkit
 
 // What both exercise screens share: the course of a series of ten questions (set-up, question,
-// judging, score, countdown, end message); keyboard play (answer keys, the arrow keys' ring, Enter
-// and F1, and the guard that keeps a key from skipping an answer's feedback); what is read aloud
+// judging, score, countdown, end message); the answers it declares for choosing by keys, and the
+// guard that keeps input from skipping an answer's feedback; what is read aloud
 // and when; the picture and file faults that end a series; the furniture around the questions;
 // and the way back to the menu. Each exercise adds its question area and the steps in which it
 // differs.
@@ -71,8 +70,8 @@ public:
     // Refuses input that would skip an answer's feedback: presses on "Volgende", and keys.
     Toolkit::FeedbackGuard *feedbackGuard = nullptr;
 
-    // Around the answer the keyboard points at, while the child plays by keyboard.
-    Toolkit::FocusRing *focusRing = nullptr;
+    // The four answers chosen by keys: 1 to 4, the arrows, Enter; and F1 for help.
+    Toolkit::Chooser *chooser = nullptr;
 
     // The furniture around the questions.
     ToolStrip *strip = nullptr;
@@ -176,18 +175,5 @@ private:
     template<class F>
     void guarded(F &&step);
 
-    // Keyboard play.
-    bool filterInput(QObject *watched, QEvent *event);
-    bool isOwnWindow(const QWidget *widget) const;
-    bool handleKey(const QKeyEvent &key);
-    void moveRing(int key);
-    void focusFirstAnswer();
-    bool ringShows() const;
-    void updateRing();
-
     bool m_hasLeft = false;
-    QObject *m_inputFilter = nullptr; // hands every key and mouse event to filterInput() first
-    int m_ringAnswer = 0; // the answer the keyboard points at
-    bool m_mouseInUse = false; // the child uses the mouse: no ring until the next arrow key
-    QPoint m_pointerAtArrow; // where the pointer stood at the last arrow key
 };
