@@ -68,9 +68,9 @@ TUMBELO_FORWARD(sdl, const char *, SDL_GetCurrentAudioDriver, (void), ())
 TUMBELO_FORWARD(sdl, const char *, SDL_GetError, (void), ())
 TUMBELO_FORWARD(sdl, int, SDL_InitSubSystem, (Uint32 flags), (flags))
 TUMBELO_FORWARD(sdl, SDL_AudioSpec *, SDL_LoadWAV_RW,
-                (SDL_RWops * src, int freesrc, SDL_AudioSpec *spec, Uint8 **audio_buf,
+                (SDL_RWops * src, int freesrc, SDL_AudioSpec *format, Uint8 **audio_buf,
                  Uint32 *audio_len),
-                (src, freesrc, spec, audio_buf, audio_len))
+                (src, freesrc, format, audio_buf, audio_len))
 TUMBELO_FORWARD(sdl, SDL_AudioDeviceID, SDL_OpenAudioDevice,
                 (const char *device, int iscapture, const SDL_AudioSpec *desired,
                  SDL_AudioSpec *obtained, int allowed_changes),
