@@ -249,6 +249,17 @@ private:
         schrijf(m_fotos.filePath(naam), png(kleur));
         return m_fotos.filePath(naam);
     }
+    // Adds a question to exercise 1 as a teacher does: "Toevoegen", the photo `bestand` chosen
+    // and named "mango". True once the naming dialog has been answered.
+    bool voegMangoToe(const QString &bestand)
+    {
+        setPictureChooserForTests(
+                [this, bestand] { return QStringList {foto(bestand, Qt::yellow)}; });
+        Dialogen toevoegen;
+        toevoegen.dan(Dialogen::naam(QStringLiteral("mango")));
+        klik(1, QStringLiteral("cmdToevoegen"));
+        return toevoegen.klaar();
+    }
     // A set of its own with the given files, the fruit pictures beside them.
     void maakSet(const QByteArray &een, const QByteArray &twee)
     {
@@ -427,12 +438,7 @@ private Q_SLOTS:
         QCOMPARE(aantal(1), 23);
 
         // Add: a picture and a name; the rest is proposed.
-        setPictureChooserForTests(
-                [this] { return QStringList {foto(QStringLiteral("IMG_0001.png"), Qt::yellow)}; });
-        Dialogen toevoegen;
-        toevoegen.dan(Dialogen::naam(QStringLiteral("mango")));
-        klik(1, QStringLiteral("cmdToevoegen"));
-        QVERIFY(toevoegen.klaar());
+        QVERIFY(voegMangoToe(QStringLiteral("IMG_0001.png")));
         QCOMPARE(aantal(1), 24);
         QCOMPARE(venster().paneel(1)->huidigeRij(), 23);
         auto *txtNaam = in<QLineEdit>(1, QStringLiteral("txtNaam"));
@@ -739,12 +745,7 @@ private Q_SLOTS:
         const QByteArray een = "\\Beeld\\Fruit\\p0.png|kiwi|kiwi|kiwi|kiwi|kiwi\r\n";
         maakSet(een, QByteArray());
         QVERIFY(venster().open(setPad()));
-        setPictureChooserForTests(
-                [this] { return QStringList {foto(QStringLiteral("mango.png"), Qt::yellow)}; });
-        Dialogen toevoegen;
-        toevoegen.dan(Dialogen::naam(QStringLiteral("mango")));
-        klik(1, QStringLiteral("cmdToevoegen"));
-        QVERIFY(toevoegen.klaar());
+        QVERIFY(voegMangoToe(QStringLiteral("mango.png")));
         QCOMPARE(aantal(1), 2);
         const QString opmerkingen = in<QTableView>(1, QStringLiteral("lijst"))
                                             ->model()
@@ -973,12 +974,7 @@ private Q_SLOTS:
         // The fruit pictures come from the program's folder; only the set's own go along.
         QDir(setPad(QStringLiteral("Beeld/Fruit"))).removeRecursively();
         QVERIFY(venster().open(setPad()));
-        setPictureChooserForTests(
-                [this] { return QStringList {foto(QStringLiteral("mango.png"), Qt::yellow)}; });
-        Dialogen toevoegen;
-        toevoegen.dan(Dialogen::naam(QStringLiteral("mango")));
-        klik(1, QStringLiteral("cmdToevoegen"));
-        QVERIFY(toevoegen.klaar());
+        QVERIFY(voegMangoToe(QStringLiteral("mango.png")));
         klikActie("actOpslaan");
         const QByteArray bron = lees(setPad(QStringLiteral("Data/tumbelo1.txt")));
         const QByteArray mango = lees(setPad(QStringLiteral("Beeld/Eigen/mango.png")));
