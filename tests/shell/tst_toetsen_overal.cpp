@@ -105,6 +105,8 @@ private Q_SLOTS:
     void namenWordenVoorgelezen();
     void routes_data();
     void routes();
+    void icoonZegtZijnNaam_data();
+    void icoonZegtZijnNaam();
 
 private:
     // Plays the rest of the route from a queued call, so that keys go on inside the modal boxes
@@ -398,6 +400,41 @@ void TstToetsenOveral::routes()
     QCOMPARE(m_zicht, zicht);
     if (route.size() > 10 && naamVraag)
         QCOMPARE(Algemeen::SpelerNaam, QStringLiteral("Anna"));
+}
+
+void TstToetsenOveral::icoonZegtZijnNaam_data()
+{
+    QTest::addColumn<bool>("blijft"); // the pointer rests, or passes over to the backdrop
+    QTest::addColumn<QStringList>("gezegd");
+
+    QTest::addRow("rust_op_help") << true << QStringList {QStringLiteral("help")};
+    QTest::addRow("erover_heen") << false << QStringList {};
+}
+
+// A pre-reader who rests the mouse on a tool-strip icon hears what it does; passing over says
+// nothing.
+void TstToetsenOveral::icoonZegtZijnNaam()
+{
+    QFETCH(bool, blijft);
+    QFETCH(QStringList, gezegd);
+
+    frmMenu &menu = Toolkit::shared<frmMenu>();
+    menu.Show();
+    menu.activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), menu.windowHandle());
+    TestSupport::pressKey(Qt::Key_1);
+    auto *oefening = TestSupport::inFront<ExerciseScreen>();
+    QVERIFY(oefening);
+    QSignalSpy gevraagd(&Media::Voorlezen::instance(), &Media::Voorlezen::gevraagd);
+    QWidget *help = oefening->strip->imgHelp;
+    QTest::mouseMove(oefening->windowHandle(), help->mapTo(oefening, help->rect().center()));
+    if (!blijft)
+        QTest::mouseMove(oefening->windowHandle(), QPoint(2, 2));
+    TestSupport::fire(oefening, QStringLiteral("tmrIcoon"));
+    QStringList gehoord;
+    for (const QList<QVariant> &tekst : std::as_const(gevraagd))
+        gehoord << tekst.first().toString();
+    QCOMPARE(gehoord, gezegd);
 }
 
 int main(int argc, char **argv)
