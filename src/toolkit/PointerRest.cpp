@@ -65,8 +65,7 @@ bool PointerRest::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    // A finger does not rest: what it touches it means, and the child hears the name by the
-    // speaker beside it.
+    // A finger does not rest: what it touches, it means.
     if ((type == QEvent::Enter && !m_finger) || type == QEvent::Leave) {
         for (const auto &[control, number] : m_controls) {
             if (control != watched)

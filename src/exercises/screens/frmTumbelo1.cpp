@@ -61,10 +61,10 @@ frmTumbelo1::frmTumbelo1()
                                       Style(antwoord).setText(teksten[i]).hand());
     }
     // At the end of each button, clear of its name: a finger taps it to hear the name.
-    const QRect sprekers[4] = {{2880, 5220, 330, 330},
-                               {6120, 5220, 330, 330},
-                               {2880, 6180, 330, 330},
-                               {6120, 6180, 330, 330}};
+    const QRect sprekers[4] = {{2880, 5220, 315, 315},
+                               {6120, 5220, 315, 315},
+                               {2880, 6180, 315, 315},
+                               {6120, 6180, 315, 315}};
     for (int i = 0; i < 4; ++i) {
         imgSpreek[i] = place<SpeakerButton>(QStringLiteral("imgSpreek_%1").arg(i), sprekers[i],
                                             Style().withPicture(SpeakerButton::picture).hand());

@@ -34,7 +34,7 @@ frmTumbelo2::frmTumbelo2()
                                        .centred()
                                        .hidden());
     // Beside the name, for a finger: the name itself says it too, when clicked.
-    imgSpreek = place<SpeakerButton>(QStringLiteral("imgSpreek"), {3480, 630, 330, 330},
+    imgSpreek = place<SpeakerButton>(QStringLiteral("imgSpreek"), {3480, 630, 315, 315},
                                      Style().withPicture(SpeakerButton::picture).hand());
     imgSpreek->setAccessibleName(QStringLiteral("zeg de naam"));
     imgSpreek->speak(lblAntwoord);
