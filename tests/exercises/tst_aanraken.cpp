@@ -132,7 +132,7 @@ class TestAanraken : public QObject
 
 private:
     Fixtures::SpeechFolder m_folder;
-    QPointingDevice *m_scherm_aanraak = nullptr;
+    QPointingDevice *m_aanraakscherm = nullptr;
     std::unique_ptr<Oefenmap> m_map;
     QPointer<ExerciseScreen> m_scherm;
     std::optional<QTest::QTouchEventSequence> m_gebaar;
@@ -162,7 +162,7 @@ private:
         m_scherm->Show();
         // The test alone decides when a rest of the pointer is over.
         m_scherm->tmrWijzen->setInterval(24 * 3600 * 1000);
-        m_gebaar.emplace(QTest::touchEvent(m_scherm->windowHandle(), m_scherm_aanraak, false));
+        m_gebaar.emplace(QTest::touchEvent(m_scherm->windowHandle(), m_aanraakscherm, false));
         return m_scherm;
     }
 
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(m_folder.setUp());
         connect(&Voorlezen::instance(), &Voorlezen::gevraagd, this,
                 [this](const QString &tekst) { m_gehoord << tekst; });
-        m_scherm_aanraak = QTest::createTouchDevice();
+        m_aanraakscherm = QTest::createTouchDevice();
         m_dubbelklikWas = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     }
 
@@ -300,7 +300,7 @@ private Q_SLOTS:
         Geluid::setPlayerForTests([this](const QByteArray &) {
             ++m_geluiden;
             // A gesture of its own: the one that answered is still being handled.
-            auto tijdens = QTest::touchEvent(m_scherm->windowHandle(), m_scherm_aanraak, false);
+            auto tijdens = QTest::touchEvent(m_scherm->windowHandle(), m_aanraakscherm, false);
             for (const Stap &stap : std::exchange(m_bijGeluid, {}))
                 raak(stap, tijdens);
         });
@@ -398,7 +398,9 @@ private Q_SLOTS:
             rij("spreker_zonder_voorlezen") << Stand::ZonderVoorlezen << false << tik(spreker)
                                             << (oefening == 1 ? antwoord(3) : niets());
 
-            // Touches that belong to the answer do not bring the next question.
+            // Touches that belong to the answer do not bring the next question: a tap right after
+            // it (one the window system held back while the sound played comes with the time it
+            // was made, as this one), and a finger that came down while the sound played.
             rij("tik_vlak_na_het_antwoord")
                     << Stand::Vraag << true << (tik(knop1) + tik("cmdVolgende")) << antwoord(1);
             rij("tik_tijdens_het_geluid")
