@@ -9,7 +9,8 @@ clicks and keys are xdotool's, aimed at the extents AT-SPI reports. The run type
 all ten questions of exercise 1, answers the end message "Nee", plays all ten again by keyboard
 alone (the menu's key 1, Enter, digits, the arrows with Enter or Space, Tab and Space for "Nee"),
 plays three questions of exercise 2, leaves it, closes the menu, reads the goodbye and waits for
-the program to end with status 0. Each time the menu comes back it must stand where it stood the
+the program to end with status 0. With --keys-only the whole run, from the name prompt to the
+goodbye, is made by keys alone: help by F1, each door reached by Shift+Tab. Each time the menu comes back it must stand where it stood the
 first time: maximised, under its title bar.
 
 The program must write no file: its asset folders, its working folder and its (temporary) home
@@ -515,6 +516,90 @@ def play(d):
     return seen
 
 
+def to_focus(d, name, key="shift+Tab", most=10):
+    """Moves the focus by `key` until it stands on `name`, as a child steps with Tab."""
+    for _ in range(most):
+        if (d.focused() or d.app).name == name:
+            return
+        d.key(key)
+        time.sleep(0.15)
+    d.focus_on(name)
+
+
+def play_by_keys(d):
+    """From the name prompt to the goodbye by keys alone, never Alt+F4; returns when the end
+    screen showed."""
+    d.application()
+    d.wait_for("JE NAAM IS ...", "dialog", timeout=15)
+    d.active("OK", "push button")
+    d.type(NAME)
+    d.key("Return")
+    d.gone("JE NAAM IS ...")
+    log(f"named {NAME} by keys")
+
+    # The arrows move between the exercises; Enter opens the one with the focus.
+    d.active("oefening 1", "push button")
+    d.focus_on("oefening 1")
+    d.key("Right")
+    d.focus_on("oefening 2")
+    d.key("Left", "Return")
+    d.wait_for("Starten", "push button")
+    d.active("Starten", "push button")
+
+    # F1 opens help beside the exercise, which keeps the keys; F1 again closes it.
+    d.key("F1")
+    d.wait_for("uitleg")
+    d.active("Starten", "push button")
+    d.shot("keys-01-help")
+    d.key("F1")
+    d.gone("uitleg")
+    log("help opened and closed by F1, the exercise kept the keys")
+
+    d.key("Return")
+    tally = []
+    for number in range(1, QUESTIONS_1 + 1):
+        answered = play_question_1(d, number, tally, by_keys=True)
+    d.active("Nee", "push button")
+    time.sleep(max(0.0, AFTER_ANSWER - (time.monotonic() - answered)))
+    d.key("Tab")
+    d.focus_on("Nee")
+    d.key("Return")
+    d.wait_for("oefening 2", "push button")
+    log(f"exercise 1 by keys, {sum(tally)} right, back on the menu")
+
+    # Exercise 2: three questions by number keys, then the door by Shift+Tab.
+    d.active("oefening 2", "push button")
+    d.key("2")
+    d.wait_for("Starten", "push button")
+    d.active("Starten", "push button")
+    d.key("space")
+    for number in range(1, QUESTIONS_2 + 1):
+        d.wait("the answers", lambda: len(d.answers()) == 4)
+        d.key(str(number))
+        d.wait_for("Volgende", "push button")
+        answered = time.monotonic()
+        log(f"exercise 2, question {number}: picture {number} by key {number}")
+        if number < QUESTIONS_2:
+            time.sleep(max(0.0, AFTER_ANSWER - (time.monotonic() - answered)))
+            d.key("Return")
+            d.gone("Volgende")
+    to_focus(d, "AFSLUITEN")
+    d.shot("keys-02-deur")
+    d.key("Return")
+    d.wait_for("oefening 1", "push button")
+    d.active("oefening 1", "push button")
+    log("exercise 2 left by its door, back on the menu")
+
+    to_focus(d, "AFSLUITEN")
+    d.key("Return")
+    d.wait_for("Bedankt,", "label")
+    seen = time.monotonic()
+    thanked = d.after("Bedankt,").name
+    check(thanked == NAME, f'the end screen thanks "{thanked}"')
+    log(f"the end screen thanks {thanked}, reached by keys alone")
+    return seen
+
+
 def run_program(args, home):
     """Starts the program in the session and plays it through; returns its exit status."""
     import pyatspi  # only now: it finds the session's accessibility bus when first imported
@@ -538,7 +623,7 @@ def run_program(args, home):
         log(f"started {program}")
         d = Driver(pyatspi, app, args.screens)
         try:
-            seen = play(d)
+            seen = play_by_keys(d) if args.keys_only else play(d)
         except BaseException:  # a time-out too: what showed when it struck
             try:
                 d.shot("failure")
@@ -615,6 +700,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", default=os.path.join(here, "../../build/bin/tumbelo"))
     parser.add_argument("--screens", default=os.path.join(here, "../../build/e2e-screens"))
+    parser.add_argument("--keys-only", action="store_true",
+                        help="from the name prompt to the goodbye by keys alone")
     parser.add_argument("--timeout", type=float, default=200,
                         help="seconds before the whole run is given up")
     args = parser.parse_args()
