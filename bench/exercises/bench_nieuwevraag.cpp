@@ -1,6 +1,7 @@
 // How long NieuweVraag takes to put up a question (choosing and reading the line, loading its
 // pictures), alone and with the paint that follows, for each exercise, on the real question files
-// and pictures; measured by Qt Test. Runs on the offscreen platform unless another is asked for.
+// and pictures; and how long a key takes to answer one, painted; measured by Qt Test. Runs on the
+// offscreen platform unless another is asked for.
 //
 //   bench_nieuwevraag [--folder DIR] [Qt Test options, e.g. -median 5] [nieuweVraag]
 //
@@ -9,13 +10,18 @@
 #include "exercises/screens/frmTumbelo2.h"
 #include "media/Geluid.h"
 #include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QThread>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,47 @@ void measureFirst()
     screen->Unload();
 }
 
+// From a key pressed on a question to its answer judged and painted: as the window gets the key
+// from the X server, through the chooser and the feedback guard. Each key answers a fresh
+// question, so the median of many single presses is handed to Qt Test as the result.
+template<class Oefening>
+void measureKey(Qt::Key key)
+{
+    std::vector<qint64> times;
+    ulong stamp = 0;
+    // Nine answers a series, so that the end message never asks; a fresh screen for the next.
+    for (int series = 0; series < 5; ++series) {
+        Timed<Oefening> *screen = openScreen<Oefening>();
+        screen->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), screen->windowHandle());
+        try {
+            for (int i = 0; i < 9; ++i) {
+                screen->NieuweVraag();
+                screen->repaint();
+                // Each key well after the last answer, on the events' own clock, as a child's.
+                stamp += 5000;
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                press.setTimestamp(stamp);
+                QElapsedTimer clock;
+                clock.start();
+                QCoreApplication::sendEvent(screen->windowHandle(), &press);
+                screen->repaint();
+                times.push_back(clock.nsecsElapsed());
+                // The key answered: the count of questions made moved on.
+                QCOMPARE(screen->lblMaxScore->text(), QString::number(i + 1));
+                screen->reeks.volgende();
+            }
+        } catch (const Toolkit::Error &error) {
+            screen->Unload();
+            QFAIL(qPrintable(error.logLine()));
+        }
+        screen->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    QTest::setBenchmarkResult(qreal(times[times.size() / 2]), QTest::WalltimeNanoseconds);
+}
+
 } // namespace
 
 class BenchNieuweVraag : public QObject
@@ -103,6 +150,8 @@ private slots:
     void firstQuestion();
     void nieuweVraag_data();
     void nieuweVraag();
+    void keyAnswers_data();
+    void keyAnswers();
 
 private:
     QString m_folder;
@@ -150,6 +199,24 @@ void BenchNieuweVraag::nieuweVraag()
         measure<frmTumbelo1>(painted);
     else
         measure<frmTumbelo2>(painted);
+}
+
+void BenchNieuweVraag::keyAnswers_data()
+{
+    QTest::addColumn<int>("oefening");
+    QTest::addColumn<int>("key");
+    QTest::addRow("oefening 1, key 2") << 1 << int(Qt::Key_2);
+    QTest::addRow("oefening 2, key 3") << 2 << int(Qt::Key_3);
+}
+
+void BenchNieuweVraag::keyAnswers()
+{
+    QFETCH(int, oefening);
+    QFETCH(int, key);
+    if (oefening == 1)
+        measureKey<frmTumbelo1>(Qt::Key(key));
+    else
+        measureKey<frmTumbelo2>(Qt::Key(key));
 }
 
 int main(int argc, char *argv[])
