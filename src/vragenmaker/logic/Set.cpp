@@ -325,31 +325,6 @@ bool kopieerMeegeleverd(const QString &map, QString *fout)
     return true;
 }
 
-QString veiligeNaam(const QString &naam)
-{
-    QString uit;
-    for (const QChar c : naam.normalized(QString::NormalizationForm_KD)) {
-        if (c.isMark())
-            continue;
-        const char16_t u = c.toLower().unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
-            uit += QChar(u);
-        else if (!uit.isEmpty() && !uit.endsWith(QLatin1Char('-')))
-            uit += QLatin1Char('-');
-    }
-    constexpr int langste = 40;
-    uit = uit.left(langste);
-    while (uit.endsWith(QLatin1Char('-')))
-        uit.chop(1);
-    if (uit.isEmpty())
-        return QStringLiteral("afbeelding");
-    static const QRegularExpression gereserveerd(
-            QStringLiteral("^(con|prn|aux|nul|com[0-9]|lpt[0-9])$"));
-    if (gereserveerd.match(uit).hasMatch())
-        uit += QStringLiteral("-fruit");
-    return uit;
-}
-
 QStringList kandidaten(const Set &set, int oefening, const QString &juist)
 {
     QStringList uit;

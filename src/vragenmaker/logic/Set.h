@@ -2,6 +2,8 @@
 
 #include "Bestand.h"
 
+#include "toolkit/core/Folders.h"
+
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -85,9 +87,8 @@ QString eigenSet();
 // left alone.
 bool kopieerMeegeleverd(const QString &map, QString *fout);
 
-// A file name made from a fruit's name: lower case ASCII letters, digits and "-", without
-// accents; never empty and never a name Windows reserves.
-QString veiligeNaam(const QString &naam);
+// Imported pictures and recorded voices are named by the one rule of the child's program.
+using Mappen::veiligeNaam;
 
 // The names (exercise 1) or picture fields (exercise 2) a new question's wrong answers can be
 // drawn from: every one in the set once, in the order first met, `juist` left out. Pictures only
