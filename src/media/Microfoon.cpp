@@ -22,7 +22,9 @@ bool Microfoon::beschikbaar()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    const bool er = SDL_GetNumAudioDevices(1) > 0;
+    // The dummy driver, chosen when there is no sound card, records silence: no microphone.
+    const char *driver = SDL_GetCurrentAudioDriver();
+    const bool er = SDL_GetNumAudioDevices(1) > 0 && driver && qstrcmp(driver, "dummy") != 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return er;
 }

@@ -23,7 +23,7 @@ public:
     Microfoon(const Microfoon &) = delete;
     Microfoon &operator=(const Microfoon &) = delete;
 
-    // Whether the audio driver offers a capture device at all.
+    // Whether the audio driver offers a capture device at all; never on the silent dummy driver.
     static bool beschikbaar();
 
     // Starts recording; false, with the reason in Dutch in `fout`, when no device opens.
