@@ -136,6 +136,23 @@ QStringList Set::eigenAfbeeldingen() const
     return uit;
 }
 
+QStringList Set::eigenStemmen() const
+{
+    QStringList uit;
+    for (int oefening = 1; oefening <= 2; ++oefening) {
+        const Bestand &b = m_bestanden[oefening - 1];
+        for (qsizetype r = 0; r < b.aantal(); ++r) {
+            const QString naam = b.velden(r).value(Oefeningen::naamVeld(oefening)).trimmed();
+            if (naam.isEmpty())
+                continue;
+            const QString relatief = Mappen::stemBestand(naam);
+            if (!uit.contains(relatief) && QFileInfo(m_map + QLatin1Char('/') + relatief).isFile())
+                uit << relatief;
+        }
+    }
+    return uit;
+}
+
 QStringList Set::bezetIn(const QString &doel) const
 {
     QStringList uit;
@@ -144,7 +161,7 @@ QStringList Set::bezetIn(const QString &doel) const
         if (QFileInfo::exists(daar))
             uit << QDir(doel).relativeFilePath(daar);
     }
-    for (const QString &relatief : eigenAfbeeldingen()) {
+    for (const QString &relatief : eigenAfbeeldingen() + eigenStemmen()) {
         const QString daar = doel + QLatin1Char('/') + relatief;
         if (!QFileInfo::exists(daar))
             continue;
@@ -174,9 +191,9 @@ bool Set::slaOpAls(const QString &doel, QString *fout)
         return true;
     }
 
-    // The pictures first: a question file that names a picture not yet there would show the
-    // child an empty place.
-    for (const QString &relatief : eigenAfbeeldingen()) {
+    // The pictures and voices first: a question file that names a picture not yet there would
+    // show the child an empty place.
+    for (const QString &relatief : eigenAfbeeldingen() + eigenStemmen()) {
         const QString van = m_map + QLatin1Char('/') + relatief;
         const QString daar = naar + QLatin1Char('/') + relatief;
         QFile hier(van);

@@ -46,12 +46,16 @@ public:
     // The picture files below the set's folder that its questions name, relative to the folder.
     // Pictures the application folder provides are not among them: they are found from any set.
     QStringList eigenAfbeeldingen() const;
+    // The recorded voices below the set's folder of the names its questions ask, relative to the
+    // folder; they go along wherever the set is saved.
+    QStringList eigenStemmen() const;
     // What saving the set into `doel` would write over: question files there first, then
-    // pictures there that differ from the set's own under the same name. Relative to `doel`.
+    // pictures and voices there that differ from the set's own under the same name. Relative to
+    // `doel`.
     QStringList bezetIn(const QString &doel) const;
-    // Writes the set into the folder `doel`, with its own pictures, and goes on from there: the
-    // set is the one in `doel` afterwards. A question file there that the set does not have is
-    // set aside as "<naam>.bak", so that the folder holds this set alone. Never into the
+    // Writes the set into the folder `doel`, with its own pictures and voices, and goes on from
+    // there: the set is the one in `doel` afterwards. A question file there that the set does not
+    // have is set aside as "<naam>.bak", so that the folder holds this set alone. Never into the
     // application folder. On failure the set stays where it was and `fout` says why, in Dutch.
     bool slaOpAls(const QString &doel, QString *fout);
 
