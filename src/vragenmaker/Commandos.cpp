@@ -81,8 +81,8 @@ bool Wijzig::mergeWith(const QUndoCommand *ander)
 }
 
 ZetStem::ZetStem(const QString &pad, const QByteArray &nieuw, const QString &tekst,
-                 std::function<void(const QString &)> klaar)
-    : QUndoCommand(tekst), m_pad(pad), m_nieuw(nieuw), m_klaar(std::move(klaar))
+                 std::function<void(const QString &)> klaar, QUndoCommand *ouder)
+    : QUndoCommand(tekst, ouder), m_pad(pad), m_nieuw(nieuw), m_klaar(std::move(klaar))
 {
     QFile oud(pad);
     if (oud.open(QIODevice::ReadOnly))

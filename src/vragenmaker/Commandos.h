@@ -76,7 +76,7 @@ class ZetStem : public QUndoCommand
 {
 public:
     ZetStem(const QString &pad, const QByteArray &nieuw, const QString &tekst,
-            std::function<void(const QString &fout)> klaar);
+            std::function<void(const QString &fout)> klaar, QUndoCommand *ouder = nullptr);
     void redo() override { zet(m_nieuw); }
     void undo() override { zet(m_oud); }
 

@@ -148,6 +148,19 @@ OefeningPaneel::OefeningPaneel(VragenModel *model, QUndoStack *stapel, QWidget *
     connect(bewerker, &VraagBewerker::afbeeldingGevraagd, this,
             &OefeningPaneel::afbeeldingGevraagd);
     connect(stem, &StemPaneel::stemmenGewijzigd, m_model, &VragenModel::stemmenGewijzigd);
+    connect(bewerker, &VraagBewerker::naamHernoemd, this,
+            [this](const QString &oud, const QString &nieuw) {
+                // One voice per name: another question that still asks the old name keeps it.
+                bool oudBlijft = false;
+                if (const Set *set = m_model->set())
+                    for (int oefening : {1, 2})
+                        for (qsizetype r = 0; r < set->bestand(oefening).aantal(); ++r)
+                            oudBlijft = oudBlijft
+                                        || veiligeNaam(Vraag::naam(
+                                                   oefening, set->bestand(oefening).velden(r)))
+                                                   == veiligeNaam(oud);
+                stem->biedHernoemenAan(oud, nieuw, oudBlijft);
+            });
     connect(m_model, &VragenModel::aangeraakt, this, &OefeningPaneel::kies);
     connect(m_model, &VragenModel::gecontroleerd, this, &OefeningPaneel::werkBij);
     connect(m_model, &VragenModel::modelReset, this, [this] {

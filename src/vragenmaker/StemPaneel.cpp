@@ -11,6 +11,7 @@
 #include "toolkit/core/Folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,6 +109,39 @@ QString StemPaneel::pad() const
     if (m_naam.isEmpty() || m_map.isEmpty())
         return {};
     return m_map + QLatin1Char('/') + Mappen::stemBestand(m_naam);
+}
+
+void StemPaneel::biedHernoemenAan(const QString &oud, const QString &nieuw, bool oudBlijft)
+{
+    if (m_map.isEmpty() || oud.trimmed().isEmpty() || nieuw.trimmed().isEmpty())
+        return;
+    const QString van = m_map + QLatin1Char('/') + Mappen::stemBestand(oud.trimmed());
+    const QString naar = m_map + QLatin1Char('/') + Mappen::stemBestand(nieuw.trimmed());
+    if (van == naar || !QFileInfo::exists(van) || QFileInfo::exists(naar))
+        return;
+    const int keuze = vraag(this, QMessageBox::Question, QStringLiteral("Stem hernoemen"),
+                            QStringLiteral("\"%1\" is ingesproken. Hoort die stem nu bij \"%2\"?")
+                                    .arg(oud.trimmed(), nieuw.trimmed()),
+                            {QStringLiteral("Stem meenemen"), QStringLiteral("Niet meenemen")});
+    if (keuze != 0)
+        return;
+    QFile bestand(van);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        meld(this, QMessageBox::Warning, QStringLiteral("Stem niet hernoemd"),
+             QStringLiteral("%1 kan niet gelezen worden.").arg(QDir::toNativeSeparators(van)));
+        return;
+    }
+    const auto klaar = [this](const QString &fout) {
+        werkBij();
+        Q_EMIT stemmenGewijzigd();
+        if (!fout.isEmpty())
+            meld(this, QMessageBox::Warning, QStringLiteral("Stem niet hernoemd"), fout);
+    };
+    auto *stap = new QUndoCommand(QStringLiteral("stem hernoemen"));
+    new ZetStem(naar, bestand.readAll(), QString(), klaar, stap);
+    if (!oudBlijft)
+        new ZetStem(van, {}, QString(), klaar, stap);
+    m_stapel->push(stap);
 }
 
 void StemPaneel::inspreken()

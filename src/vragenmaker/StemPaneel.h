@@ -35,6 +35,9 @@ public:
     void zetNaam(const QString &naam, const QString &map);
     // The file of the name's voice; empty without a name.
     QString pad() const;
+    // A name was typed over: when `oud` has a voice and `nieuw` none, offers to take it along.
+    // `oudBlijft`: another question still asks `oud`, so its voice is copied, not moved.
+    void biedHernoemenAan(const QString &oud, const QString &nieuw, bool oudBlijft);
 
     // Looks every 50 ms at the level and at how much has come in, and ends a recording at
     // Microfoon::LangsteMs. Tests fire it.

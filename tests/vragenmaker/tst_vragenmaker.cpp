@@ -945,6 +945,44 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pad));
     }
 
+    // A name typed over offers to take its voice along. Exercise 2 still asks the old name, so
+    // the voice is copied, not moved; one step to undo. Declined, nothing moves.
+    void stemHernoemen()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        schrijf(setPad(QStringLiteral("Stem/fruit3.wav")), "de stem van fruit3");
+        schrijf(setPad(QStringLiteral("Stem/fruit4.wav")), "de stem van fruit4");
+        QVERIFY(venster().open(setPad()));
+        kiesRij(1, 2);
+        auto *naam = in<QLineEdit>(1, QStringLiteral("txtNaam"));
+        QCOMPARE(naam->text(), QStringLiteral("fruit3"));
+        Dialogen meenemen;
+        meenemen.dan(Dialogen::knop(QStringLiteral("Stem meenemen")));
+        naam->setFocus();
+        typ(naam, QStringLiteral("Framboos"));
+        QTest::keyClick(naam, Qt::Key_Return);
+        QVERIFY(meenemen.klaar());
+        QCOMPARE(meenemen.tekst(0),
+                 QStringLiteral("\"fruit3\" is ingesproken. Hoort die stem nu bij \"Framboos\"?"));
+        QCOMPARE(lees(setPad(QStringLiteral("Stem/framboos.wav"))),
+                 QByteArray("de stem van fruit3"));
+        QVERIFY(QFile::exists(setPad(QStringLiteral("Stem/fruit3.wav"))));
+        QVERIFY(venster().paneel(1)->model()->heeftStem(2));
+        klikActie("actOngedaan");
+        QVERIFY(!QFile::exists(setPad(QStringLiteral("Stem/framboos.wav"))));
+        QCOMPARE(naam->text(), QStringLiteral("Framboos")); // the name is a step of its own
+
+        kiesRij(1, 3);
+        Dialogen nee;
+        nee.dan(Dialogen::knop(QStringLiteral("Niet meenemen")));
+        naam->setFocus();
+        typ(naam, QStringLiteral("bes"));
+        QTest::keyClick(naam, Qt::Key_Return);
+        QVERIFY(nee.klaar());
+        QVERIFY(!QFile::exists(setPad(QStringLiteral("Stem/bes.wav"))));
+        QVERIFY(QFile::exists(setPad(QStringLiteral("Stem/fruit4.wav"))));
+    }
+
     // A save that fails half-way leaves the old file whole and says so; the changes stay.
     void opslaanMislukt()
     {
