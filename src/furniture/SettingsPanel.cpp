@@ -50,6 +50,12 @@ SettingsPanel::SettingsPanel(Screen &screen) : QObject(&screen), m_screen(screen
     connect(cmdInstellen, &QPushButton::clicked, this, &SettingsPanel::closeClicked);
 }
 
+std::vector<Chooser::Choice> SettingsPanel::choices() const
+{
+    return {Chooser::control(chkVoorlezen), Chooser::control(chkGeluid), Chooser::control(chkTijd),
+            Chooser::control(cmdInstellen)};
+}
+
 QGroupBox *SettingsPanel::addFrame(const QString &name, const TwipsRect &twips,
                                    const QString &caption)
 {

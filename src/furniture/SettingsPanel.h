@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/Chooser.h"
 #include "toolkit/Design.h"
 
 #include <QObject>
@@ -36,6 +37,9 @@ public:
     QGroupBox *fraInstellen; // "oplossen binnen de tijd ? "
     QCheckBox *chkTijd;
     QPushButton *cmdInstellen; // "Sluiten"
+
+    // The switches from the top down, then "Sluiten", as keys reach them.
+    std::vector<Toolkit::Chooser::Choice> choices() const;
 
 Q_SIGNALS:
     // What the screen itself answers.

@@ -1,9 +1,14 @@
 #include "ToolStrip.h"
 
 #include "MarkStyle.h"
+#include "media/MediaPlayer.h"
 #include "media/Muziek.h"
+#include "media/Voorlezen.h"
 #include "toolkit/Controls.h"
+#include "toolkit/PointerRest.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Timer.h"
+#include "toolkit/core/Spreeknamen.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -108,6 +113,61 @@ ToolStrip::ToolStrip(Screen &screen, Kind kind) : QObject(&screen)
             Style().setText(QStringLiteral("O.K.")).setFont({QStringLiteral("MS Sans Serif"), 12}),
             fraMuziek);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &ToolStrip::cmdMuziekKeuze_Click);
+
+    // A pre-reader who rests the pointer on an icon hears what it does, as on an answer; a
+    // pointer that passes over says nothing.
+    auto *rest = new PointerRest(screen.addTimer(QStringLiteral("tmrIcoon"), 400, false), this);
+    const std::vector<Picture *> all = icons();
+    for (size_t i = 0; i < all.size(); ++i)
+        rest->watch(all[i], int(i));
+    const std::vector<Chooser::Choice> said = choices();
+    connect(rest, &PointerRest::rested, this,
+            [said](int i) { Media::Voorlezen::instance().zeg(said[size_t(i)].name()); });
+}
+
+std::vector<Picture *> ToolStrip::icons() const
+{
+    std::vector<Picture *> all;
+    for (Picture *icon : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten}) {
+        if (icon)
+            all.push_back(icon);
+    }
+    return all;
+}
+
+std::vector<Chooser::Choice> ToolStrip::choices() const
+{
+    std::vector<Chooser::Choice> all;
+    for (Picture *icon : icons()) {
+        all.push_back(Chooser::control(icon));
+        if (icon == imgMuziek) {
+            all.back().name = [] {
+                return Spreeknamen::muziek(Muziek::speler().playState()
+                                           == Media::MediaPlayer::Playing);
+            };
+        }
+    }
+    return all;
+}
+
+std::vector<Chooser::Choice> ToolStrip::tuneChoices() const
+{
+    std::vector<Chooser::Choice> all;
+    for (QRadioButton *tune : optMuziek)
+        all.push_back({tune, [tune] {
+                           return tune->text();
+                       }});
+    all.push_back(Chooser::control(cmdMuziekKeuze));
+    return all;
+}
+
+void ToolStrip::declareTo(Chooser &chooser, std::vector<Chooser::Choice> before)
+{
+    for (Chooser::Choice &icon : choices())
+        before.push_back(std::move(icon));
+    chooser.setChoices(std::move(before));
+    // Escape leaves the chooser as O.K. does: the tune clicked last plays.
+    chooser.addLayer(fraMuziek, tuneChoices(), [this] { cmdMuziekKeuze->click(); });
 }
 
 bool ToolStrip::eventFilter(QObject *watched, QEvent *event)

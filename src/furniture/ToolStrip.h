@@ -1,8 +1,11 @@
 #pragma once
 
+#include "toolkit/Chooser.h"
+
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -10,6 +13,7 @@ class QRadioButton;
 
 namespace Toolkit {
 class Picture;
+class PointerRest;
 class Screen;
 class Shape;
 } // namespace Toolkit
@@ -35,6 +39,14 @@ public:
     std::array<QRadioButton *, 7> optMuziek;
     QPushButton *cmdMuziekKeuze;
 
+    // The icons, left to right, as keys reach them.
+    std::vector<Toolkit::Chooser::Choice> choices() const;
+    // The music chooser's tunes and O.K., for a chooser's layer over fraMuziek.
+    std::vector<Toolkit::Chooser::Choice> tuneChoices() const;
+    // Declares the strip and its music chooser to a screen's chooser, after the screen's own
+    // choices.
+    void declareTo(Toolkit::Chooser &chooser, std::vector<Toolkit::Chooser::Choice> before);
+
 Q_SIGNALS:
     // What the screen itself answers.
     void infoClicked();
@@ -46,6 +58,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::vector<Toolkit::Picture *> icons() const;
     void fitCaption();
     void imgMuziek_Click();
     void imgMuziek2_Click();

@@ -5,6 +5,7 @@
 #include "logic/Scroll.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Chooser.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
@@ -59,6 +60,28 @@ frmHelp::frmHelp(QWidget *owner) : Toolkit::Screen(helpDesign(), owner)
 
     connect(m_tmrVeld, &Toolkit::Timer::tick, this, &frmHelp::tmrVeld_Timer);
     connect(m_cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    // "Sluiten" by keys once it shows; Escape and the help key close the window at any time.
+    m_chooser = new Toolkit::Chooser(*this);
+    m_chooser->setChoices({Toolkit::Chooser::control(m_cmdEinde)});
+    m_chooser->onEscape([this] { cmdEinde_Click(); });
+    m_chooser->onHelp([this] { cmdEinde_Click(); });
+}
+
+void frmHelp::toggleBeside(QWidget *owner)
+{
+    for (frmHelp *help : openWindows()) {
+        if (help->m_beside == owner) {
+            help->cmdEinde_Click();
+            return;
+        }
+    }
+    auto *help = new frmHelp(owner);
+    help->m_beside = owner;
+    help->setAttribute(Qt::WA_ShowWithoutActivating);
+    help->Show();
+    // Where the window system activates every new window anyway, the keys go back at once.
+    owner->window()->activateWindow();
 }
 
 frmHelp *frmHelp::openNew(QWidget *owner)

@@ -12,8 +12,9 @@
 class QPushButton;
 
 namespace Toolkit {
+class Chooser;
 class Timer;
-}
+} // namespace Toolkit
 namespace Help {
 class KeptSurface;
 }
@@ -36,6 +37,9 @@ public:
     // Opens one more help window and shows it. Null when the help text could not be read: the
     // error has been reported and the window is gone.
     static frmHelp *openNew(QWidget *owner = nullptr);
+    // Opens a help window beside `owner` without taking the keys from it, or closes the one it
+    // opened so before: the help key of a child who plays by keys.
+    static void toggleBeside(QWidget *owner);
     // Closes every open help window, as its own button would.
     static void closeAll();
     static QList<frmHelp *> openWindows();
@@ -66,6 +70,8 @@ private:
     Help::KeptSurface *m_picEinde;
     QPushButton *m_cmdEinde;
     Toolkit::Timer *m_tmrVeld;
+    Toolkit::Chooser *m_chooser;
+    const QWidget *m_beside = nullptr; // the window whose help key opened this one
 
     QImage m_picBuffer;
     QImage m_picBackBuffer;

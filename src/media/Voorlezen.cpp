@@ -2,6 +2,7 @@
 
 #include "Geluid.h"
 
+#include "toolkit/Chooser.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
@@ -87,6 +88,11 @@ Voorlezen &Voorlezen::instance()
     if (!current()) {
         undoOnResetForTests();
         current() = new Voorlezen(programSetting());
+        // The names of the controls a key moves to are read as every other text.
+        Toolkit::setNameSpeaker([](const QString &name) {
+            if (current())
+                current()->zeg(name);
+        });
         static const bool endsWithTheApplication = (qAddPostRoutine([] {
                                                         delete current();
                                                         current() = nullptr;

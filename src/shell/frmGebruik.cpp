@@ -1,5 +1,6 @@
 #include "frmGebruik.h"
 
+#include "toolkit/Chooser.h"
 #include "toolkit/Controls.h"
 #include "toolkit/core/ForTests.h"
 
@@ -104,6 +105,12 @@ frmGebruik::frmGebruik()
     connect(lblMail, &Label::clicked, this, &frmGebruik::lblMail_Click);
     connect(lblURL, &Label::clicked, this, &frmGebruik::lblURL_Click);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+
+    // The links, the agreement to scroll through by the arrows, the way back; Escape goes back.
+    auto *chooser = new Chooser(*this);
+    chooser->setChoices(
+            {Chooser::control(lblMail), Chooser::control(lblURL), Chooser::control(cmdSluit)});
+    chooser->onEscape([this] { cmdSluit_Click(); });
 }
 
 void frmGebruik::lblMail_Click()

@@ -10,6 +10,7 @@
 #include "furniture/ToolStrip.h"
 #include "toolkit/Chooser.h"
 #include "toolkit/Controls.h"
+#include "toolkit/core/Spreeknamen.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -54,9 +55,17 @@ frmMenu::frmMenu()
     Line2 = place<Line>(QStringLiteral("Line2"), {12000 - 15, 0, 30, 8400},
                         Style().colour(QApplication::palette().color(QPalette::Window)));
 
+    // The two exercises are the menu's answers: 1 and 2 open them, as the arrows and Enter do.
     chooser = new Chooser(*this);
-    chooser->setChoices(
-            {{cmdOefening1, cmdOefening1, QString()}, {cmdOefening2, cmdOefening2, QString()}});
+    const auto oefening = [](int i, QPushButton *knop) {
+        Chooser::Choice keuze = Chooser::answer(i, knop);
+        keuze.name = [knop] {
+            return Spreeknamen::van(knop->objectName());
+        };
+        return keuze;
+    };
+    strip->declareTo(*chooser, {oefening(0, cmdOefening1), oefening(1, cmdOefening2)});
+    chooser->useGrid(2);
     connect(chooser, &Chooser::chosen, this,
             [this](int i) { (i == 0 ? cmdOefening1 : cmdOefening2)->click(); });
 
@@ -80,6 +89,7 @@ void frmMenu::prepare()
 
 void frmMenu::Load()
 {
+    chooser->focusFirst();
     titel->setUp();
     Backdrop::setUpMenu(img01, img02);
 }

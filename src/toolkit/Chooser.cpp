@@ -1,8 +1,10 @@
 #include "Chooser.h"
 
+#include "Controls.h"
 #include "FeedbackGuard.h"
 #include "FocusRing.h"
 #include "Screen.h"
+#include "core/Spreeknamen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,27 +13,67 @@
 
 namespace Toolkit {
 
+namespace {
+
+std::function<void(const QString &)> &nameSpeaker()
+{
+    static std::function<void(const QString &)> speaker;
+    return speaker;
+}
+
+} // namespace
+
+void setNameSpeaker(std::function<void(const QString &)> speaker)
+{
+    nameSpeaker() = std::move(speaker);
+}
+
+void speakName(const QString &name)
+{
+    if (!name.isEmpty() && nameSpeaker())
+        nameSpeaker()(name);
+}
+
+Chooser::Choice Chooser::answer(int index, QWidget *control, QWidget *marked)
+{
+    return {control, {}, index, marked};
+}
+
+Chooser::Choice Chooser::control(QWidget *control)
+{
+    return {control, [control] {
+                return Spreeknamen::van(control->objectName());
+            }};
+}
+
 Chooser::Chooser(Screen &screen, FeedbackGuard *guard)
     : QObject(&screen), m_screen(screen), m_guard(guard)
 {
+    m_layers.push_back({});
+    m_ring = new FocusRing(screen.area());
+    m_ring->setObjectName(QStringLiteral("focusRing"));
+    m_ring->hide();
+    connect(qApp, &QApplication::focusChanged, this, &Chooser::refresh);
     // Keys and the mouse reach choosing before any control takes them.
     QCoreApplication::instance()->installEventFilter(this);
-    m_pointerAtArrow = QCursor::pos();
+    m_pointerAtKey = QCursor::pos();
 }
+
+Chooser::~Chooser() = default;
 
 void Chooser::setChoices(std::vector<Choice> choices)
 {
-    m_choices = std::move(choices);
-    m_ringChoice = 0;
+    m_layers.front().choices = std::move(choices);
 }
 
 void Chooser::useGrid(int columns)
 {
     m_columns = columns;
-    if (m_ring)
-        return;
-    m_ring = m_screen.place<FocusRing>(QStringLiteral("focusRing"), {}, Style().hidden());
-    connect(qApp, &QApplication::focusChanged, this, &Chooser::refresh);
+}
+
+void Chooser::addLayer(QWidget *over, std::vector<Choice> choices, std::function<void()> close)
+{
+    m_layers.push_back({over, std::move(choices), std::move(close), {}});
 }
 
 bool Chooser::eventFilter(QObject *watched, QEvent *event)
@@ -59,14 +101,12 @@ bool Chooser::eventFilter(QObject *watched, QEvent *event)
         return widget->window() == &m_screen && handleKey(key);
     }
 
-    if (!m_ring)
-        return false;
     // Every mouse event of the screen passes its QWindow before it reaches a control.
     if (watched != m_screen.windowHandle() && !(widget && widget->window() == &m_screen))
         return false;
     // A move where the pointer already stood is no move of the child's.
     const QPointF position = static_cast<const QMouseEvent *>(event)->globalPosition();
-    if (type == QEvent::MouseMove && position.toPoint() == m_pointerAtArrow)
+    if (type == QEvent::MouseMove && position.toPoint() == m_pointerAtKey)
         return false;
     m_mouseInUse = true;
     refresh();
@@ -84,109 +124,285 @@ bool Chooser::isOwnWindow(const QWidget *widget) const
     return false;
 }
 
-bool Chooser::handleKey(const QKeyEvent &key)
+Chooser::Layer &Chooser::activeLayer()
 {
-    // Shift is allowed: some keyboards give their digits only with it. A held key chooses once,
-    // not once more with every repeat.
-    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        || key.isAutoRepeat())
-        return false;
-    const int k = key.key();
-    if (k >= Qt::Key_1 && k < Qt::Key_1 + int(m_choices.size()) && k <= Qt::Key_9) {
-        // Whether or not the ring shows; whoever takes the choice decides whether it counts.
-        Q_EMIT chosen(k - Qt::Key_1);
-        return true;
+    for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
+        if (!layer->over || layer->over->isVisible())
+            return *layer;
     }
-    if (m_ring) {
-        switch (k) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            moveRing(k);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            for (QAbstractButton *button : m_pressFirst) {
-                if (button->isVisible() && button->isEnabled()) {
-                    button->click();
-                    return true;
-                }
-            }
-            if (ringShows()) // never a choice the child cannot see pointed at
-                Q_EMIT chosen(m_ringChoice);
-            return true;
-        default:
-            break;
-        }
-    }
-    if (const auto action = m_keys.find(k); action != m_keys.end()) {
-        action->second();
-        return true;
-    }
-    return false;
+    return m_layers.front();
 }
 
-void Chooser::moveRing(int key)
+bool Chooser::reachable(const Choice &choice) const
 {
-    const bool ringWasShown = ringShows();
-    m_mouseInUse = false;
-    m_pointerAtArrow = QCursor::pos();
-    if (!m_open() || m_choices.empty())
-        return;
-    // The first arrow after the mouse only brings the ring back, where the focus stands.
-    if (ringWasShown) {
-        // The choices stand in rows of m_columns, in reading order; an arrow at the edge stays.
-        const int count = int(m_choices.size());
-        const int column = m_ringChoice % m_columns;
-        int next = m_ringChoice;
-        switch (key) {
-        case Qt::Key_Left:
-            next = column > 0 ? m_ringChoice - 1 : m_ringChoice;
-            break;
-        case Qt::Key_Right:
-            next = column < m_columns - 1 ? m_ringChoice + 1 : m_ringChoice;
-            break;
-        case Qt::Key_Up:
-            next = m_ringChoice - m_columns;
-            break;
-        case Qt::Key_Down:
-            next = m_ringChoice + m_columns;
-            break;
-        }
-        if (next >= 0 && next < count)
-            m_ringChoice = next;
+    return choice.control->isVisible() && choice.control->isEnabled()
+           && (choice.answer < 0 || m_open());
+}
+
+int Chooser::focused()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const std::vector<Choice> &choices = activeLayer().choices;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].control == focus && reachable(choices[i]))
+            return int(i);
     }
-    const Choice &choice = m_choices[size_t(m_ringChoice)];
-    choice.focus->setFocus(Qt::OtherFocusReason);
+    return -1;
+}
+
+bool Chooser::handleKey(const QKeyEvent &key)
+{
+    // Shift is allowed: some keyboards give their digits only with it, and Shift+Tab goes back.
+    // Control and Alt belong to the window manager and the desktop.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int k = key.key();
+    const bool onScreen = &activeLayer() == &m_layers.front();
+    if (k >= Qt::Key_1 && k <= Qt::Key_9) {
+        // Whether or not the ring shows; whoever takes the choice decides whether it counts.
+        // A held key chooses once, not once more with every repeat.
+        for (const Choice &choice : m_layers.front().choices) {
+            if (choice.answer == k - Qt::Key_1 && onScreen) {
+                if (!key.isAutoRepeat())
+                    Q_EMIT chosen(choice.answer);
+                return true;
+            }
+        }
+        return false;
+    }
+    switch (k) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+    case Qt::Key_F1:
+        break;
+    default:
+        return false;
+    }
+    // A held key acts once.
+    if (key.isAutoRepeat())
+        return true;
+
+    const bool ringWasShown = ringShows();
+    switch (k) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        noteKeyMove();
+        moveBy(k == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) ? 1 : -1, true);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        noteKeyMove();
+        const int at = focused();
+        const std::vector<Choice> &choices = activeLayer().choices;
+        if (at >= 0 && !ringWasShown) {
+            // The first key after the mouse only brings the ring back, where the focus stands.
+            focusOn(choices[size_t(at)], true);
+        } else if (at >= 0 && choices[size_t(at)].answer >= 0 && m_columns > 0) {
+            moveInGrid(k);
+        } else {
+            moveBy(k == Qt::Key_Left || k == Qt::Key_Up ? -1 : 1, false);
+        }
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // After the mouse only Starten or Volgende: never a choice the child cannot see marked.
+        press(ringWasShown);
+        break;
+    case Qt::Key_Escape:
+        if (!onScreen) {
+            Layer *closing = &activeLayer();
+            closing->close();
+            followLayers(closing, nullptr);
+        } else if (m_escape) {
+            m_escape();
+        }
+        break;
+    case Qt::Key_F1:
+        if (m_help)
+            m_help();
+        break;
+    }
+    return true;
+}
+
+void Chooser::moveBy(int step, bool wrap)
+{
+    const std::vector<Choice> &choices = activeLayer().choices;
+    const int count = int(choices.size());
+    if (count == 0)
+        return;
+    const int at = focused();
+    // Where no choice has the focus, the first key goes to the first that can be chosen.
+    int next = at < 0 ? (step > 0 ? -1 : count) : at;
+    for (int tries = 0; tries < count; ++tries) {
+        next += step;
+        if (next < 0 || next >= count) {
+            if (!wrap && at >= 0)
+                return; // an arrow at the end stays
+            next = (next + count) % count;
+        }
+        if (reachable(choices[size_t(next)])) {
+            focusOn(choices[size_t(next)], true);
+            return;
+        }
+    }
+}
+
+void Chooser::moveInGrid(int key)
+{
+    // The answers stand in rows of m_columns, in reading order; an arrow at the edge stays.
+    const std::vector<Choice> &choices = activeLayer().choices;
+    const int at = choices[size_t(focused())].answer;
+    const int column = at % m_columns;
+    int next = at;
+    switch (key) {
+    case Qt::Key_Left:
+        next = column > 0 ? at - 1 : at;
+        break;
+    case Qt::Key_Right:
+        next = column < m_columns - 1 ? at + 1 : at;
+        break;
+    case Qt::Key_Up:
+        next = at - m_columns;
+        break;
+    case Qt::Key_Down:
+        next = at + m_columns;
+        break;
+    }
+    for (const Choice &choice : choices) {
+        if (choice.answer == next && reachable(choice)) {
+            focusOn(choice, true);
+            return;
+        }
+    }
+    // Against the edge: the same answer, pointed at once more.
+    for (const Choice &choice : choices) {
+        if (choice.answer == at)
+            focusOn(choice, true);
+    }
+}
+
+void Chooser::noteKeyMove()
+{
+    m_mouseInUse = false;
+    m_pointerAtKey = QCursor::pos();
+}
+
+void Chooser::press(bool ringShown)
+{
+    Layer *before = &activeLayer();
+    const int at = ringShown ? focused() : -1;
+    const std::vector<Choice> &choices = before->choices;
+    QWidget *pressed = nullptr;
+    if (at >= 0 && choices[size_t(at)].answer < 0) {
+        pressed = choices[size_t(at)].control;
+    } else {
+        for (QAbstractButton *button : m_pressFirst) {
+            if (button->isVisible() && button->isEnabled()) {
+                pressed = button;
+                break;
+            }
+        }
+    }
+    if (pressed) {
+        if (auto *button = qobject_cast<QAbstractButton *>(pressed))
+            button->click();
+        else if (auto *picture = qobject_cast<Picture *>(pressed))
+            Q_EMIT picture->clicked();
+        else if (auto *label = qobject_cast<Label *>(pressed))
+            Q_EMIT label->clicked();
+        if (!m_screen.isUnloaded())
+            followLayers(before, pressed);
+    } else if (at >= 0) {
+        Q_EMIT chosen(choices[size_t(at)].answer);
+    }
+}
+
+void Chooser::followLayers(const Layer *before, QWidget *pressed)
+{
+    Layer &now = activeLayer();
+    if (&now == before)
+        return;
+    const auto firstOf = [this](const Layer &layer) -> const Choice * {
+        for (const Choice &choice : layer.choices) {
+            if (reachable(choice))
+                return &choice;
+        }
+        return nullptr;
+    };
+    if (&now > before) {
+        // Opened over the screen: the focus goes into it, and comes back where it was.
+        now.openedFrom = pressed ? pressed : QApplication::focusWidget();
+        if (const Choice *first = firstOf(now))
+            focusOn(*first, true);
+        return;
+    }
+    // Closed: the focus back on what opened it, if that can still be chosen.
+    for (const Layer &layer : m_layers) {
+        if (&layer <= &now || !layer.openedFrom)
+            continue;
+        for (const Choice &choice : now.choices) {
+            if (choice.control == layer.openedFrom && reachable(choice)) {
+                focusOn(choice, true);
+                return;
+            }
+        }
+    }
+    if (const Choice *first = firstOf(now))
+        focusOn(*first, true);
+}
+
+void Chooser::focusOn(const Choice &choice, bool byKey)
+{
+    choice.control->setFocus(byKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
     refresh();
-    Q_EMIT pointedAt(m_ringChoice, choice.name);
+    if (!byKey)
+        return;
+    if (choice.answer >= 0)
+        Q_EMIT pointedAt(choice.answer);
+    if (choice.name)
+        speakName(choice.name());
 }
 
 void Chooser::focusFirst()
 {
-    m_ringChoice = 0;
-    if (m_choices.empty())
-        return;
-    m_choices.front().focus->setFocus(Qt::OtherFocusReason);
+    for (const Choice &choice : m_layers.front().choices) {
+        if (choice.answer == 0) {
+            choice.control->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     refresh();
 }
 
-bool Chooser::ringShows() const
+bool Chooser::ringShows()
 {
-    return !m_mouseInUse && !m_choices.empty() && m_open()
-           && QApplication::focusWidget() == m_choices[size_t(m_ringChoice)].focus;
+    return !m_mouseInUse && focused() >= 0;
 }
 
 void Chooser::refresh()
 {
-    if (!m_ring)
+    if (m_screen.isUnloaded())
         return;
-    if (ringShows())
-        m_ring->surround(m_screen, m_choices[size_t(m_ringChoice)].marked);
-    else
+    const int at = focused();
+    if (!m_mouseInUse && at >= 0) {
+        const Choice &choice = activeLayer().choices[size_t(at)];
+        m_ring->surround(choice.marked ? choice.marked : choice.control, m_screen.scale());
+    } else {
         m_ring->hide();
+    }
 }
 
 } // namespace Toolkit

@@ -2,10 +2,10 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <vector>
 
 class QAbstractButton;
@@ -19,73 +19,114 @@ class FeedbackGuard;
 class FocusRing;
 class Screen;
 
-// How a child chooses on a screen without the mouse. The screen declares its choices in reading
-// order; a number key chooses one directly, and on a screen with a grid the arrow keys move the
-// keyboard focus among them, the ring marks it and Enter or Space chooses it. Every key and
-// mouse event of the program passes here before any control sees it, and goes through the
-// feedback guard first, if the screen has one.
+// Says a control's name aloud when the focus comes there by key, for a child who cannot read it.
+// The speech layer sets it once; unset, nothing is said.
+void setNameSpeaker(std::function<void(const QString &)> speaker);
+void speakName(const QString &name);
+
+// How a child chooses on a screen without the mouse. The screen declares everything it can
+// press, in reading order, each with the name said for it; Tab and the arrows move the keyboard
+// focus among what shows and is enabled, the one ring marks it, and Enter or Space presses it.
+// Answers are choices of their own: a number key chooses one directly, and on a screen with a
+// grid the arrows move among them two by two. What a screen opens over itself (a panel, the
+// music chooser) is a layer: while it shows only its choices count and Escape closes it.
+//
+// Every input event of the program passes here before any control sees it, and through the
+// screen's feedback guard first, if it has one: the guard decides what counts before anything is
+// pressed.
 class Chooser : public QObject
 {
     Q_OBJECT
 public:
     struct Choice
     {
-        QWidget *focus; // takes the keyboard focus: a screen reader reads its name
-        QWidget *marked; // what the ring surrounds
-        QString name; // said when the focus comes there by key
+        QWidget *control; // takes the keyboard focus: a screen reader reads its name
+        std::function<QString()> name = {}; // said when the focus comes here by key
+        int answer = -1; // an answer's index; choosing it emits chosen()
+        QWidget *marked = nullptr; // what the ring surrounds, when not the control itself
     };
+    // An answer: its number key is `index` + 1; its name is the screen's to say (pointedAt).
+    static Choice answer(int index, QWidget *control, QWidget *marked = nullptr);
+    // A control that Enter presses as a click would, said by its name in the spoken names.
+    static Choice control(QWidget *control);
 
     // Takes the keys of `screen`'s window; the feedback guard of `guard`, if any, also judges the
     // keys of the windows the screen opened (message boxes, help), and sees every input event
     // before this does.
     explicit Chooser(Screen &screen, FeedbackGuard *guard = nullptr);
+    ~Chooser() override;
 
-    // The choices, in reading order; key 1 chooses the first.
+    // Everything the screen offers, in reading order.
     void setChoices(std::vector<Choice> choices);
-    // Arrows, the ring and Enter or Space, for choices that stand `columns` to a row. Without a
-    // grid the controls keep their own arrows, Enter and Space.
+    // The arrows move among the answers as they stand, `columns` to a row; elsewhere they step
+    // through the choices as Tab does.
     void useGrid(int columns);
-    // Whether the arrows may move the focus and Enter choose now; number keys always choose,
+    // Whether the answers can be pointed at and chosen by Enter now; number keys always choose,
     // and whoever takes chosen() decides whether that counts.
     void setOpen(std::function<bool()> open) { m_open = std::move(open); }
-    // Enter and Space press the first of these that is shown and enabled, before any choice.
+    // Enter and Space on an answer, or with the focus on nothing, press the first of these that
+    // is shown and enabled (Starten, Volgende).
     void pressFirst(std::vector<QAbstractButton *> buttons) { m_pressFirst = std::move(buttons); }
-    // A key of the screen's own (help), handled as the choosing keys are.
-    void onKey(int key, std::function<void()> action) { m_keys[key] = std::move(action); }
+    // Choices shown over the screen while `over` shows; Escape runs `close`.
+    void addLayer(QWidget *over, std::vector<Choice> choices, std::function<void()> close);
+    // What Escape does where no layer is open: the screen's own way back. Unset, nothing.
+    void onEscape(std::function<void()> action) { m_escape = std::move(action); }
+    // What F1 does: help.
+    void onHelp(std::function<void()> action) { m_help = std::move(action); }
 
-    // The focus on the first choice, as the program puts it there: nothing is said.
+    // The focus on the first answer, as the program puts it there: nothing is said.
     void focusFirst();
     // The ring shows or hides as the focus, the mouse and the screen's state now say.
     void refresh();
 
 Q_SIGNALS:
-    // The child chose choice `index`: by its number key, or by Enter with the ring on it.
+    // The child chose answer `index`: by its number key, or by Enter with the ring on it.
     void chosen(int index);
-    // An arrow key moved the focus onto choice `index`: its name may be said.
-    void pointedAt(int index, const QString &name);
+    // A key moved the focus onto answer `index`: the screen may say it.
+    void pointedAt(int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Layer
+    {
+        QPointer<QWidget> over; // null for the screen itself
+        std::vector<Choice> choices;
+        std::function<void()> close;
+        QPointer<QWidget> openedFrom; // the focus before the layer opened, back there after
+    };
+
     bool isOwnWindow(const QWidget *widget) const;
     bool handleKey(const QKeyEvent &key);
-    void moveRing(int key);
-    bool ringShows() const;
+    Layer &activeLayer();
+    bool reachable(const Choice &choice) const;
+    // The choice of the active layer that has the focus, -1 when none has.
+    int focused();
+    void moveBy(int step, bool wrap);
+    void moveInGrid(int key);
+    // Enter or Space: the marked control, else Starten or Volgende, else the marked answer.
+    void press(bool ringShown);
+    // The child moves by keys: the ring shows again.
+    void noteKeyMove();
+    void focusOn(const Choice &choice, bool byKey);
+    // After a press: a layer that opened gets the focus, one that closed gives it back.
+    void followLayers(const Layer *before, QWidget *pressed);
+    bool ringShows();
 
     Screen &m_screen;
     FeedbackGuard *m_guard;
     FocusRing *m_ring = nullptr;
-    std::vector<Choice> m_choices;
+    std::vector<Layer> m_layers; // the screen first, then what opens over it
     int m_columns = 0; // no grid
     std::function<bool()> m_open = [] {
         return true;
     };
     std::vector<QAbstractButton *> m_pressFirst;
-    std::map<int, std::function<void()>> m_keys;
-    int m_ringChoice = 0; // the choice the keyboard points at
-    bool m_mouseInUse = false; // the child uses the mouse: no ring until the next arrow key
-    QPoint m_pointerAtArrow; // where the pointer stood at the last arrow key
+    std::function<void()> m_escape;
+    std::function<void()> m_help;
+    bool m_mouseInUse = false; // the child uses the mouse: no ring until the next key
+    QPoint m_pointerAtKey; // where the pointer stood at the last key
 };
 
 } // namespace Toolkit

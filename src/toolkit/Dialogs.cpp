@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include "FocusRing.h"
 #include "Screen.h"
 #include "core/ForTests.h"
 
@@ -23,10 +24,17 @@ DialogAnswers &answers()
 }
 
 // Dialogs read as large as the screen they stand over, so that a child can read them too.
-QFont dialogFont(QWidget *parent)
+double dialogScale(QWidget *parent)
 {
     const auto *screen = parent ? qobject_cast<const Screen *>(parent->window()) : nullptr;
-    return arial(12, true).at(screen ? screen->scale() : 1.0);
+    return screen ? screen->scale() : 1.0;
+}
+
+// The dialog's text at the screen's size, and the screens' ring on the control with the focus.
+void fitToScreen(QDialog &dialog, QWidget *parent)
+{
+    dialog.setFont(arial(12, true).at(dialogScale(parent)));
+    FocusRing::followFocus(&dialog, dialogScale(parent));
 }
 
 // A question that only its buttons answer: Escape and the window's close button leave it up.
@@ -58,7 +66,7 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &title)
         return answers().yesNo(text, title);
     ButtonsOnlyBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setFont(dialogFont(parent));
+    fitToScreen(box, parent);
     // No close button in its title bar either.
     box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                        & ~Qt::WindowCloseButtonHint);
@@ -79,7 +87,7 @@ QString inputBox(QWidget *parent, const QString &prompt, const QString &title)
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setTextValue(QString());
-    dialog.setFont(dialogFont(parent));
+    fitToScreen(dialog, parent);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -91,7 +99,7 @@ void showMessage(QWidget *parent, const QString &text, const QString &title)
     }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setFont(dialogFont(parent));
+    fitToScreen(box, parent);
     box.exec();
 }
 

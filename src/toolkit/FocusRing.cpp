@@ -1,8 +1,13 @@
 #include "FocusRing.h"
 
-#include "Screen.h"
+#include "Chooser.h"
+#include "core/Spreeknamen.h"
 #include "core/Twips.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,24 +15,113 @@
 
 namespace Toolkit {
 
+namespace {
+
+// Says the control a key brought the focus to, in a window whose keys Qt itself handles.
+class FocusSpeaker : public QObject
+{
+public:
+    explicit FocusSpeaker(QWidget *window) : QObject(window), m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            m_byKey = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+            m_byKey = false;
+            break;
+        case QEvent::FocusIn: {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (m_byKey && widget && widget->window() == m_window)
+                speakName(nameOf(widget));
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static QString nameOf(const QWidget *widget)
+    {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            return Spreeknamen::van(button->text().remove(QLatin1Char('&')));
+        if (qobject_cast<const QLineEdit *>(widget))
+            return Spreeknamen::van(u"naam");
+        return {};
+    }
+
+    QWidget *m_window;
+    bool m_byKey = false;
+};
+
+} // namespace
+
 FocusRing::FocusRing(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void FocusRing::surround(Screen &screen, const QWidget *control)
+void FocusRing::surround(const QWidget *control, double scale)
 {
-    screen.moveControl(this,
-                       screen.twipsOf(control).adjusted(-Outside, -Outside, Outside, Outside));
+    if (m_control != control) {
+        if (m_control)
+            const_cast<QWidget *>(m_control.data())->removeEventFilter(this);
+        m_control = control;
+        const_cast<QWidget *>(control)->installEventFilter(this);
+    }
+    m_scale = scale;
+    place();
     raise();
     show();
 }
 
+void FocusRing::place()
+{
+    if (!m_control || !parentWidget())
+        return;
+    const int outside = Twips::toPixels(Outside, m_scale);
+    const QRect box(m_control->mapTo(parentWidget(), QPoint(0, 0)), m_control->size());
+    setGeometry(box.adjusted(-outside, -outside, outside, outside));
+}
+
+bool FocusRing::eventFilter(QObject *watched, QEvent *event)
+{
+    // The screen lays its controls out anew at every rescale: the ring goes along.
+    if (watched == m_control && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusRing::followFocus(QWidget *window, double scale)
+{
+    auto *ring = new FocusRing(window);
+    ring->setObjectName(QStringLiteral("focusRing"));
+    ring->hide();
+    new FocusSpeaker(window);
+    const auto follow = [ring, window, scale](QWidget *, QWidget *now) {
+        if (now && now->window() == window)
+            ring->surround(now, scale);
+        else
+            ring->hide();
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, ring, follow);
+    if (QWidget *now = window->focusWidget())
+        ring->surround(now, scale);
+}
+
 void FocusRing::paintEvent(QPaintEvent *)
 {
-    const auto *screen = qobject_cast<const Screen *>(window());
     // Never thinner than a child can see at a glance, however small the window.
-    const int width = std::max(3, Twips::toPixels(Width, screen ? screen->scale() : 1.0));
+    const int width = std::max(3, Twips::toPixels(Width, m_scale));
     QPainter painter(this);
     const auto band = [&](int inset, int thickness, const QColor &colour) {
         const QRect outer = rect().adjusted(inset, inset, -inset, -inset);

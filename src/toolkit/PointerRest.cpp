@@ -2,20 +2,34 @@
 
 #include "Timer.h"
 
-#include <QEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace Toolkit {
 
+namespace {
+
+// Mouse events that Qt or the system made from a touch.
+bool fromFinger(const QMouseEvent &event)
+{
+    return event.source() != Qt::MouseEventNotSynthesized
+           || event.deviceType() == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
 PointerRest::PointerRest(Timer *timer, QObject *parent) : QObject(parent), m_timer(timer)
 {
     connect(m_timer, &Timer::tick, this, &PointerRest::tick);
+    // A finger moves the pointer as well, and the Enter it brings tells nothing of where it came
+    // from: every touch and mouse event of the program tells which one moves it now.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void PointerRest::watch(QWidget *control, int number)
 {
     m_controls.emplace_back(control, number);
-    control->installEventFilter(this);
 }
 
 void PointerRest::restart()
@@ -31,7 +45,28 @@ void PointerRest::stop()
 bool PointerRest::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Enter || type == QEvent::Leave) {
+    switch (type) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        fingerUsed();
+        return false;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // Each reaches the window before the Enter it brings reaches a control.
+        if (fromFinger(*static_cast<const QMouseEvent *>(event)))
+            fingerUsed();
+        else
+            m_finger = false;
+        return false;
+    default:
+        break;
+    }
+    // A finger does not rest: what it touches, it means.
+    if ((type == QEvent::Enter && !m_finger) || type == QEvent::Leave) {
         for (const auto &[control, number] : m_controls) {
             if (control != watched)
                 continue;
@@ -46,6 +81,13 @@ bool PointerRest::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void PointerRest::fingerUsed()
+{
+    m_finger = true;
+    m_under = -1;
+    m_timer->setEnabled(false);
 }
 
 void PointerRest::left()

@@ -13,7 +13,8 @@ class Timer;
 
 // Tells when the mouse pointer has rested on one of a set of controls long enough to mean it.
 // Each control stands for a number; controls may share one (a button and the name on it), and
-// moving between those is no new rest. Leaving them all before the time is up tells nothing.
+// moving between those is no new rest. Leaving them all before the time is up tells nothing. A
+// pointer that a finger on a touch screen moves never rests.
 class PointerRest : public QObject
 {
     Q_OBJECT
@@ -39,10 +40,13 @@ private:
     void tick();
     // After the pointer left a control, once it has entered whatever lies beyond.
     void left();
+    // A finger moves the pointer now: no rest, until the mouse moves it again.
+    void fingerUsed();
 
     Timer *m_timer;
     std::vector<std::pair<QWidget *, int>> m_controls;
     int m_under = -1;
+    bool m_finger = false;
 };
 
 } // namespace Toolkit

@@ -122,6 +122,8 @@ Screen::Screen(ScreenDesign design, QWidget *parent)
 
 Screen::~Screen()
 {
+    // Deleting the controls moves the focus on and sends events: nothing of the screen answers.
+    m_unloaded = true;
     registry().removeAll(this);
 }
 
@@ -177,7 +179,9 @@ void Screen::Show()
         show();
     }
     raise();
-    activateWindow();
+    // A window opened beside the one in use (help by its key) leaves the keys where they were.
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
     releaseFreedMemorySoon();
 }
 

@@ -30,7 +30,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -180,18 +179,9 @@ private:
         return dynamic_cast<Wijzend<frmTumbelo2> *>(m_scherm.data())->aangewezen;
     }
 
-    // A key pressed and let go, through the window that has the focus.
     static void druk(const Toets &toets)
     {
-        QWindow *venster = QGuiApplication::focusWindow();
-        QVERIFY(venster);
-        QTest::lastMouseTimestamp += toets.na;
-        for (QEvent::Type soort : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent key(soort, toets.key, toets.mods, QString(), toets.herhaald);
-            key.setTimestamp(ulong(QTest::lastMouseTimestamp));
-            QSpontaneKeyEvent::setSpontaneous(&key);
-            QCoreApplication::sendEvent(venster, &key);
-        }
+        TestSupport::pressKey(toets.key, toets.mods, toets.na, toets.herhaald);
     }
 
     template<class T>
@@ -376,9 +366,8 @@ private Q_SLOTS:
                                          << Verwacht::niets() << QList<int>();
             rij("toets_na_de_tijd")
                     << 0 << Stand::TijdOm << L {cijfer(1)} << Verwacht::niets() << QList<int>();
-            rij("instellingen_open")
-                    << 0 << Stand::Instellingen << L {cijfer(1), {Qt::Key_Down}, {Qt::Key_Return}}
-                    << Verwacht::niets() << QList<int>();
+            rij("instellingen_open") << 0 << Stand::Instellingen << L {cijfer(1)}
+                                     << Verwacht::niets() << QList<int>();
             rij("ctrl_1") << 0 << Stand::Vraag << L {cijfer(1, Qt::ControlModifier)}
                           << Verwacht::niets() << QList<int>();
 

@@ -6,7 +6,11 @@
 #include "toolkit/Timer.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 namespace TestSupport {
 
@@ -42,6 +46,21 @@ void fire(const QObject *owner, const QString &name, int times)
         qFatal("no timer %s", qPrintable(name));
     for (int i = 0; i < times; ++i)
         timer->fire();
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers mods, int afterMs, bool autoRepeat,
+              const QString &text)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        qFatal("no window has the keys");
+    QTest::lastMouseTimestamp += afterMs;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, mods, text, autoRepeat);
+        event.setTimestamp(ulong(QTest::lastMouseTimestamp));
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QCoreApplication::sendEvent(window, &event);
+    }
 }
 
 void settle()

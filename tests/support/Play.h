@@ -39,6 +39,13 @@ void clickAnswer(ExerciseScreen *screen, int index, bool onName = false);
 // Fires the timer named `name` of `owner` `times` times, as its ticks would.
 void fire(const QObject *owner, const QString &name, int times = 1);
 
+// A key pressed and let go through the window that has the focus, as the X server delivers it:
+// `afterMs` after the input before it on the events' own clock, which the test moves on itself
+// (QTest's key functions stamp the wall clock), so that keys made while a sound plays and a
+// second later are told apart without waiting. Held down, it repeats.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, int afterMs = 1000,
+              bool autoRepeat = false, const QString &text = QString());
+
 // What the event loop does between two clicks: posted events delivered, screens that were
 // unloaded deleted, and what changed painted.
 void settle();

@@ -37,8 +37,12 @@ public:
         guard->protect(cmdVolgende);
         chooser = new Chooser(*this, guard);
         std::vector<Chooser::Choice> keuzes;
-        for (int i = 0; i < 4; ++i)
-            keuzes.push_back({knop[size_t(i)], knop[size_t(i)], QString::number(i + 1)});
+        for (int i = 0; i < 4; ++i) {
+            keuzes.push_back(Chooser::answer(i, knop[size_t(i)]));
+            keuzes.back().name = [i] {
+                return QString::number(i + 1);
+            };
+        }
         chooser->setChoices(std::move(keuzes));
         chooser->useGrid(2);
         connect(chooser, &Chooser::chosen, this, [this](int i) {
@@ -46,10 +50,9 @@ public:
             guard->answered();
             guard->shown();
         });
-        connect(chooser, &Chooser::pointedAt, this,
-                [this](int, const QString &naam) { gezegd << naam; });
+        setNameSpeaker([this](const QString &naam) { gezegd << naam; });
     }
-    ~frmKeuze() override { delete chooser; }
+    ~frmKeuze() override { setNameSpeaker(nullptr); }
 
     std::array<QPushButton *, 4> knop {};
     QPushButton *cmdVolgende;

@@ -58,6 +58,8 @@ done
 for n in knop_cyaan knop_groen knop_rood; do
     render "$n"      648  172  "$beeld/$n.png"          # 162 x 43
 done
+# The speaker beside a name that says it: 22 x 22.
+render spreek         88   88  "$beeld/spreek.png"
 render goed          256  256  "$beeld/goed.png"        # 32 x 32, at 8x
 render fout          256  256  "$beeld/fout.png"
 render oogwit        388  196  "$beeld/oogwit.png"      # 97 x 49

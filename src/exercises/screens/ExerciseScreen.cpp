@@ -88,17 +88,21 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     feedbackGuard = new Toolkit::FeedbackGuard(this, Toolkit::FeedbackGuard::Input::Handed);
     feedbackGuard->protect(cmdVolgende);
 
-    // The answers stand two by two in reading order: 0 1 above, 2 3 below. The arrows point at
-    // them only while an answer counts; Enter starts a series or goes on before it chooses one.
+    // What keys reach, in reading order: Starten, the answers two by two (0 1 above, 2 3
+    // below), Volgende, the tool strip. The answers count only while an answer does; Enter
+    // starts a series or goes on before it chooses one.
     chooser = new Toolkit::Chooser(*this, feedbackGuard);
-    std::vector<Toolkit::Chooser::Choice> antwoorden;
+    std::vector<Toolkit::Chooser::Choice> keuzes {Toolkit::Chooser::control(cmdStarten)};
     for (int i = 0; i < 4; ++i)
-        antwoorden.push_back({antwoordFocus(i), imgAntwoord[size_t(i)], QString()});
-    chooser->setChoices(std::move(antwoorden));
+        keuzes.push_back(Toolkit::Chooser::answer(i, antwoordFocus(i), imgAntwoord[size_t(i)]));
+    keuzes.push_back(Toolkit::Chooser::control(cmdVolgende));
+    strip->declareTo(*chooser, std::move(keuzes));
+    chooser->addLayer(instellingen->cmdInstellen, instellingen->choices(),
+                      [this] { instellingen->cmdInstellen->click(); });
     chooser->useGrid(2);
     chooser->setOpen([] { return AntwoordToegelaten; });
     chooser->pressFirst({cmdStarten, cmdVolgende});
-    chooser->onKey(Qt::Key_F1, [this] { imgHelp_Click(); });
+    chooser->onHelp([this] { frmHelp::toggleBeside(this); });
     connect(chooser, &Toolkit::Chooser::chosen, this, &ExerciseScreen::antwoordGegeven);
     connect(chooser, &Toolkit::Chooser::pointedAt, this, [this](int i) { wijsAntwoordAan(i); });
 

@@ -1,5 +1,6 @@
 #include "frmTumbelo1.h"
 
+#include "SpeakerButton.h"
 #include "exercises/logic/Vragenbestand.h"
 #include "media/Voorlezen.h"
 #include "toolkit/Application.h"
@@ -59,6 +60,17 @@ frmTumbelo1::frmTumbelo1()
         lblAntwoord[i] = place<Label>(QStringLiteral("lblAntwoord_%1").arg(i), namen[i],
                                       Style(antwoord).setText(teksten[i]).hand());
     }
+    // At the end of each button, clear of its name: a finger taps it to hear the name.
+    const QRect sprekers[4] = {{2880, 5220, 315, 315},
+                               {6120, 5220, 315, 315},
+                               {2880, 6180, 315, 315},
+                               {6120, 6180, 315, 315}};
+    for (int i = 0; i < 4; ++i) {
+        imgSpreek[i] = place<SpeakerButton>(QStringLiteral("imgSpreek_%1").arg(i), sprekers[i],
+                                            Style().withPicture(SpeakerButton::picture).hand());
+        imgSpreek[i]->setAccessibleName(QStringLiteral("zeg de naam %1").arg(i + 1));
+        imgSpreek[i]->speak(lblAntwoord[i]);
+    }
 
     cmdStarten = place<QPushButton>(QStringLiteral("cmdStarten"), {3960, 840, 1815, 735},
                                     buttonStyle(QStringLiteral("Starten")));
@@ -103,6 +115,7 @@ frmTumbelo1::frmTumbelo1()
         // The child points at a name to hear it, and clicks to answer.
         pointerRest->watch(imgAntwoord[i], i);
         pointerRest->watch(lblAntwoord[i], i);
+        pointerRest->watch(imgSpreek[i], i);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "ExerciseScreen.h"
 
+class SpeakerButton;
+
 // Exercise 1, "Welk fruit is dit ?": a fruit's picture and four names on four buttons.
 class frmTumbelo1 : public ExerciseScreen
 {
@@ -11,6 +13,8 @@ public:
 
     Toolkit::Picture *imgAfbeelding = nullptr;
     std::array<Toolkit::Label *, 4> lblAntwoord {};
+    // Each says its name, shown while reading aloud is on.
+    std::array<SpeakerButton *, 4> imgSpreek {};
     Toolkit::Label *lblOplossing = nullptr;
 
     // Hidden holders: the button faces in cyan, green and red, and the clicked button's index.

@@ -1,5 +1,6 @@
 #include "frmTumbelo2.h"
 
+#include "SpeakerButton.h"
 #include "exercises/logic/Vragenbestand.h"
 #include "media/Voorlezen.h"
 #include "toolkit/Application.h"
@@ -32,6 +33,11 @@ frmTumbelo2::frmTumbelo2()
                                        .colour(192, 0, 0)
                                        .centred()
                                        .hidden());
+    // Beside the name, for a finger: the name itself says it too, when clicked.
+    imgSpreek = place<SpeakerButton>(QStringLiteral("imgSpreek"), {3480, 630, 315, 315},
+                                     Style().withPicture(SpeakerButton::picture).hand());
+    imgSpreek->setAccessibleName(QStringLiteral("zeg de naam"));
+    imgSpreek->speak(lblAntwoord);
     lblVraag2 = place<Label>(QStringLiteral("lblVraag2"), {240, 1080, 4815, 435},
                              Style(vraag).setText(QStringLiteral("Klik op de juiste afbeelding.")));
 

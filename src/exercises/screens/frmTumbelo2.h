@@ -2,6 +2,8 @@
 
 #include "ExerciseScreen.h"
 
+class SpeakerButton;
+
 // Exercise 2, "Welke afbeelding hoort bij": a fruit's name and four pictures.
 class frmTumbelo2 : public ExerciseScreen
 {
@@ -10,6 +12,8 @@ public:
     frmTumbelo2();
 
     Toolkit::Label *lblAntwoord = nullptr;
+    // Says the name, shown while reading aloud is on.
+    SpeakerButton *imgSpreek = nullptr;
     Toolkit::Picture *imgOplossing = nullptr;
 
     // Hidden holder: the number of the right picture, "1" to "4".
