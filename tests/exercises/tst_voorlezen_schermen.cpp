@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "support/Oefenmap.h"
 
+#include "exercises/screens/SpeakerButton.h"
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "furniture/SettingsPanel.h"
@@ -781,7 +782,8 @@ static void spreekFruitIn(const Oefenmap &map)
 }
 
 // A name spoken in is heard from its recording the moment it is asked for, read ahead with the
-// question, wherever it is spoken; the synthesiser never gets it. A file that cannot be read
+// question, wherever it is spoken (the question, a click on the name or its speaker, the
+// solution); the synthesiser never gets it. A file that cannot be read
 // falls back to the synthesiser.
 void TstVoorlezenSchermen::eigenStemOefening2()
 {
@@ -795,14 +797,15 @@ void TstVoorlezenSchermen::eigenStemOefening2()
     QCOMPARE(klinkt.count(), 1); // at once: nothing waited for
     QCOMPARE(klinkt.at(0).at(0).toString(), naam);
     QTest::mouseClick(twee()->lblAntwoord, Qt::LeftButton);
+    QTest::mouseClick(twee()->imgSpreek, Qt::LeftButton);
     QTest::mouseClick(s->imgAntwoord[juist()], Qt::LeftButton);
-    QCOMPARE(m_gehoord, QStringList({naam, naam, QStringLiteral("geluid"), naam}));
-    QCOMPARE(klinkt.count(), 3);
+    QCOMPARE(m_gehoord, QStringList({naam, naam, naam, QStringLiteral("geluid"), naam}));
+    QCOMPARE(klinkt.count(), 4);
 
     // Broken meanwhile: the synthesiser reads it.
     m_map->schrijf(Mappen::stemBestand(naam), "RIFF kapot");
     QTest::mouseClick(twee()->lblAntwoord, Qt::LeftButton);
-    QTRY_COMPARE(klinkt.count(), 4);
+    QTRY_COMPARE(klinkt.count(), 5);
     QCOMPARE(m_folder.read(), QStringList {naam});
 
     // Switched off, a recording is as silent as the synthesiser.
@@ -810,7 +813,7 @@ void TstVoorlezenSchermen::eigenStemOefening2()
     spreekFruitIn(*m_map);
     zetSchakelaar(QStringLiteral("chkVoorlezen"));
     QTest::mouseClick(twee()->lblAntwoord, Qt::LeftButton);
-    QCOMPARE(klinkt.count(), 4);
+    QCOMPARE(klinkt.count(), 5);
 }
 
 // Pointing at an answer: a name with a voice plays it, one without is synthesised.
