@@ -158,6 +158,10 @@ Klank bewerk(Klank klank)
 {
     if (!klank.fout.isEmpty())
         return klank;
+    // A float file may hold what is no number; it is silence here.
+    for (float &s : klank.mono)
+        if (!std::isfinite(s))
+            s = 0.0f;
     klank.mono = herbemonster(klank.mono, klank.rate, StemRate);
     klank.rate = StemRate;
     klank.mono = knipStilte(klank.mono, StemRate);
