@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-    libgl-dev libsdl2-dev libfluidsynth-dev)
+    libgl-dev libsdl2-dev libfluidsynth-dev libsndfile1-dev libsamplerate0-dev)
 # espeak-ng reads the words aloud; the tests speak through it too.
 run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont espeak-ng)
 # Qt's own texts in Dutch (its dialogs, the frame of --help); emoji in a child's name in colour.

@@ -1,5 +1,6 @@
 #include "Controleer.h"
 
+#include "media/Voorlezen.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/Text.h"
 
@@ -44,6 +45,13 @@ int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder)
     QList<Oefeningen::Verslag> verslagen;
     for (int oefening : {1, 2}) {
         const Mappen::Vindplaats plaats = Mappen::zoekVragen(oefening);
+        // A voice is judged by the reader the game plays it with.
+        const Oefeningen::Verslag verslag = Oefeningen::controleerBestand(
+                oefening, plaats.bestand, keurder, [](const QString &pad) {
+                    QString waarom;
+                    Media::Voorlezen::leesStem(pad, &waarom);
+                    return waarom;
+                });
         if (plaats.gevonden()) {
             uit << QStringLiteral("Oefening %1: %2, uit %3\n")
                             .arg(oefening)
@@ -59,12 +67,17 @@ int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder)
             uit << QStringLiteral("  afbeeldingen uit: %1\n")
                             .arg(getoond(Mappen::afbeeldingMappen(
                                     Mappen::vragenMapVan(plaats.bestand))));
+            // Said once there are voices: a set without any reads every name with espeak-ng.
+            if (verslag.ingesproken > 0)
+                uit << QStringLiteral("  ingesproken: %1 van de %2 namen\n")
+                                .arg(verslag.ingesproken)
+                                .arg(verslag.namen);
         } else {
             uit << QStringLiteral("Oefening %1: Data/tumbelo%1.txt niet gevonden in %2\n")
                             .arg(oefening)
                             .arg(getoond(Mappen::vragenMappen()));
         }
-        verslagen.append(Oefeningen::controleerBestand(oefening, plaats.bestand, keurder));
+        verslagen.append(verslag);
     }
 
     bool fout = false;

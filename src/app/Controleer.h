@@ -11,7 +11,8 @@ namespace App {
 // lookup, each file on its own), with its pictures looked up as the exercises look them up. Writes
 // for each file where it was found and where its pictures come from, one line per problem and one
 // summary per file; a file that is not taken from the set given with --vragen is said to come from
-// elsewhere. Returns 1 when there is an error, else 0.
+// elsewhere; how many of its names have a recorded voice, when any has, and a remark for a voice
+// that cannot be played. Returns 1 when there is an error, else 0.
 int controleer(QTextStream &uit, const Oefeningen::Beeldkeurder &keurder);
 
 // What keeps the set given with --vragen from being checked: it is not there, is no folder, or

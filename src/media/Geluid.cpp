@@ -41,6 +41,15 @@ void meldStil(const QString &pad, const QString &waarom)
 QByteArray LeesGeluid(const QString &naam)
 {
     const QString pad = Mappen::effect(naam);
+    QString waarom;
+    const QByteArray image = leesKlein(pad, &waarom);
+    if (!waarom.isEmpty())
+        meldStil(pad, waarom);
+    return image;
+}
+
+QByteArray leesKlein(const QString &pad, QString *waarom)
+{
     // Opened without waiting, so that a pipe or a device under the sound's name cannot hold the
     // screen; only a regular file is read.
     const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -56,12 +65,13 @@ QByteArray LeesGeluid(const QString &naam)
     };
     if (fstat(fd, &info) != 0)
         return {};
+    const QString teGroot = QStringLiteral("dit bestand is groter dan 4 MiB");
     if (!S_ISREG(info.st_mode)) {
-        meldStil(pad, QStringLiteral("dit is geen gewoon bestand"));
+        *waarom = QStringLiteral("dit is geen gewoon bestand");
         return {};
     }
     if (info.st_size > GrootsteGeluid) {
-        meldStil(pad, QStringLiteral("dit bestand is groter dan 4 MiB"));
+        *waarom = teGroot;
         return {};
     }
 
@@ -75,7 +85,7 @@ QByteArray LeesGeluid(const QString &naam)
             break;
         // A file that grows while it is read stops at the limit all the same.
         if (image.size() + n > GrootsteGeluid) {
-            meldStil(pad, QStringLiteral("dit bestand is groter dan 4 MiB"));
+            *waarom = teGroot;
             return {};
         }
         image.append(block, n);

@@ -13,6 +13,10 @@ namespace Geluid {
 // be read. Only a regular file of at most 4 MiB is read; another gives an empty image and a line
 // on standard error. Never creates a file.
 QByteArray LeesGeluid(const QString &naam);
+// The file at `pad` under the same limits, for every sound read from disk (effects, recorded
+// voices). Empty when it cannot be read; `waarom` says why when the file was refused for its kind
+// or size, and is left alone otherwise.
+QByteArray leesKlein(const QString &pad, QString *waarom);
 
 // Plays a complete WAV image and returns when it has been heard. An empty or invalid image
 // returns at once, silently.

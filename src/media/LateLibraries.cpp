@@ -66,6 +66,7 @@ TUMBELO_FORWARD(sdl, int, SDL_ConvertAudio, (SDL_AudioCVT * cvt), (cvt))
 TUMBELO_FORWARD(sdl, void, SDL_FreeWAV, (Uint8 * audio_buf), (audio_buf))
 TUMBELO_FORWARD(sdl, const char *, SDL_GetCurrentAudioDriver, (void), ())
 TUMBELO_FORWARD(sdl, const char *, SDL_GetError, (void), ())
+TUMBELO_FORWARD(sdl, int, SDL_GetNumAudioDevices, (int iscapture), (iscapture))
 TUMBELO_FORWARD(sdl, int, SDL_InitSubSystem, (Uint32 flags), (flags))
 TUMBELO_FORWARD(sdl, SDL_AudioSpec *, SDL_LoadWAV_RW,
                 (SDL_RWops * src, int freesrc, SDL_AudioSpec *format, Uint8 **audio_buf,

@@ -1,10 +1,15 @@
 #include "Voorlezen.h"
 
+#include "Geluid.h"
+
 #include "toolkit/Chooser.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Error.h"
+#include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -155,6 +160,8 @@ void Voorlezen::beginOpnieuw(bool zoekOpnieuw)
     m_waiting.clear();
     m_cache.clear();
     m_mislukt.clear();
+    m_opnames.clear();
+    m_vragenMap.clear();
     m_aan = true;
     if (zoekOpnieuw)
         zoekProgramma(programSetting());
@@ -242,6 +249,80 @@ void Voorlezen::zwijg()
         AudioStream::instance().stopVoice();
     m_klinktTot = 0;
     volgSpraak();
+}
+
+void Voorlezen::bereidNamenVoor(const QStringList &namen, const QString &map)
+{
+    m_vragenMap = map;
+    if (!aan())
+        return;
+    QStringList teSynthetiseren;
+    for (const QString &naam : namen) {
+        if (!opname(naam))
+            teSynthetiseren << naam;
+    }
+    bereidVoor(teSynthetiseren);
+}
+
+void Voorlezen::zegNaam(const QString &naam)
+{
+    if (!aan())
+        return;
+    const AudioStream::Voice klank = opname(naam);
+    const QString safe = veiligeTekst(naam);
+    if (!klank || safe.isEmpty()) {
+        zeg(naam);
+        return;
+    }
+    Q_EMIT gevraagd(naam);
+    zwijg();
+    m_teZeggen.push_back({safe, klank, true});
+    geefDoor();
+}
+
+AudioStream::Voice Voorlezen::opname(const QString &naam)
+{
+    if (naam.trimmed().isEmpty())
+        return {};
+    for (const QString &pad : Mappen::stemPaden(naam, m_vragenMap)) {
+        const QFileInfo bestand(pad);
+        if (!bestand.exists())
+            continue;
+        const qint64 gewijzigd = bestand.lastModified().toMSecsSinceEpoch();
+        if (const Opname *bekend = m_opnames.object(pad);
+            bekend && bekend->grootte == bestand.size() && bekend->gewijzigd == gewijzigd)
+            return bekend->frames;
+        QString waarom;
+        std::vector<float> frames = leesStem(pad, &waarom);
+        auto *gelezen = new Opname {bestand.size(), gewijzigd, nullptr};
+        if (frames.empty()) {
+            // Once per file as it is: the name is asked for again and again.
+            Toolkit::logError(Toolkit::Error(
+                    pad, waarom + QStringLiteral("; de naam wordt door espeak-ng voorgelezen")));
+        } else {
+            gelezen->frames = std::make_shared<const std::vector<float>>(std::move(frames));
+        }
+        const AudioStream::Voice klank = gelezen->frames;
+        const qsizetype kb = klank ? qsizetype(klank->size() * sizeof(float) / 1024) + 1 : 1;
+        m_opnames.insert(pad, gelezen, kb);
+        return klank;
+    }
+    return {};
+}
+
+std::vector<float> Voorlezen::leesStem(const QString &pad, QString *waarom)
+{
+    QString reden;
+    const QByteArray image = Geluid::leesKlein(pad, &reden);
+    std::vector<float> frames = image.isEmpty()
+                                        ? std::vector<float>()
+                                        : AudioStream::decodeWav(image, 1, LongestVoiceSeconds);
+    if (frames.empty() && reden.isEmpty())
+        reden = image.isEmpty() ? QStringLiteral("dit bestand kan niet gelezen worden")
+                                : QStringLiteral("dit is geen WAV-bestand dat gelezen kan worden");
+    if (waarom)
+        *waarom = reden;
+    return frames;
 }
 
 bool Voorlezen::spreekt() const

@@ -70,6 +70,26 @@ public:
     void zegNa(const QString &text);
     // Silences what sounds and drops what waits.
     void zwijg();
+
+    // A fruit's name may have a voice of its own: a recording in Stem/ below its question set or
+    // the application folder (Mappen::stemPaden). While aan(), the next two play that recording
+    // instead of synthesising the name; a name without one, or whose file cannot be read, is
+    // synthesised as above, the latter with one line on standard error.
+    //
+    // bereidVoor for the names of a question of the set in `map`: their recordings are read now,
+    // the rest synthesised. Names are looked up below that set until the next call.
+    void bereidNamenVoor(const QStringList &namen, const QString &map);
+    // zeg for a name.
+    void zegNaam(const QString &naam);
+    // The recording `naam` is spoken with; null when it has none that can be read.
+    AudioStream::Voice opname(const QString &naam);
+    // A recording as it plays: a regular file of at most the size of an effect, a WAV of at most
+    // LongestVoiceSeconds, as mono frames at the stream's rate. Empty when it cannot be read;
+    // `waarom` then says why, in Dutch.
+    static std::vector<float> leesStem(const QString &pad, QString *waarom = nullptr);
+    static constexpr int LongestVoiceSeconds = 20;
+    // Recordings kept read, in kB of sound: 23 names of up to 2 s at the stream's rate, twice.
+    static constexpr int OpnameKb = 16384;
     // From zeg or zegNa until what they asked for has been heard, or will not be: silenced,
     // switched off, or failed to synthesise. Heard is reckoned by the stream's clock, from when
     // the sound was handed to it.
@@ -129,6 +149,13 @@ private:
     {
         AudioStream::Voice frames;
     };
+    // A recording as read, with what its file was then; frames null when it could not be read.
+    struct Opname
+    {
+        qint64 grootte = -1;
+        qint64 gewijzigd = 0;
+        AudioStream::Voice frames;
+    };
 
     explicit Voorlezen(const QString &program);
     ~Voorlezen() override;
@@ -157,6 +184,8 @@ private:
     bool m_beschikbaar = true;
 
     QCache<QString, Klank> m_cache {CacheKb};
+    QString m_vragenMap; // the set whose recordings the names are looked up in
+    QCache<QString, Opname> m_opnames {OpnameKb}; // by file
     QHash<QString, int> m_mislukt; // failed syntheses by text
     std::list<Job> m_jobs;
     QStringList m_waiting; // to synthesise, most urgent first

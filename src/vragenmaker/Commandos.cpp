@@ -1,6 +1,10 @@
 #include "Commandos.h"
 
 #include "VragenModel.h"
+#include "vragenmaker/logic/Opslag.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace Vragenmaker {
 
@@ -74,6 +78,32 @@ bool Wijzig::mergeWith(const QUndoCommand *ander)
     m_nieuw = w->m_nieuw;
     setObsolete(m_nieuw == m_oud);
     return true;
+}
+
+ZetStem::ZetStem(const QString &pad, const QByteArray &nieuw, const QString &tekst,
+                 std::function<void(const QString &)> klaar, QUndoCommand *ouder)
+    : QUndoCommand(tekst, ouder), m_pad(pad), m_nieuw(nieuw), m_klaar(std::move(klaar))
+{
+    QFile oud(pad);
+    if (oud.open(QIODevice::ReadOnly))
+        m_oud = oud.readAll();
+}
+
+void ZetStem::zet(const QByteArray &inhoud)
+{
+    QString fout;
+    if (inhoud.isEmpty()) {
+        QFile bestand(m_pad);
+        if (bestand.exists() && !bestand.remove())
+            fout = QStringLiteral("%1 kan niet gewist worden: %2.")
+                           .arg(QDir::toNativeSeparators(m_pad), reden(bestand, m_pad));
+    } else {
+        QString waarom;
+        if (!schrijfNieuw(m_pad, inhoud, &waarom))
+            fout = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_pad), waarom);
+    }
+    if (m_klaar)
+        m_klaar(fout);
 }
 
 } // namespace Vragenmaker

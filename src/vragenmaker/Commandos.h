@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QUndoCommand>
 
+#include <functional>
+
 // The changes a user makes to the questions, each undoable.
 namespace Vragenmaker {
 
@@ -65,6 +67,26 @@ private:
     QStringList m_oud;
     QStringList m_nieuw;
     int m_soort;
+};
+
+// A name's recorded voice put in, replaced or deleted (`nieuw` empty) at `pad`. The file is
+// written at once, as an imported picture is; `klaar` hears after each step, with why it failed
+// in Dutch or an empty text.
+class ZetStem : public QUndoCommand
+{
+public:
+    ZetStem(const QString &pad, const QByteArray &nieuw, const QString &tekst,
+            std::function<void(const QString &fout)> klaar, QUndoCommand *ouder = nullptr);
+    void redo() override { zet(m_nieuw); }
+    void undo() override { zet(m_oud); }
+
+private:
+    void zet(const QByteArray &inhoud);
+
+    QString m_pad;
+    QByteArray m_oud;
+    QByteArray m_nieuw;
+    std::function<void(const QString &)> m_klaar;
 };
 
 } // namespace Vragenmaker

@@ -16,6 +16,7 @@ namespace {
 struct Invallers
 {
     std::function<QStringList()> afbeeldingen;
+    std::function<QString()> geluid;
     std::function<QString()> map;
     std::function<bool(const Opdracht &)> starter;
 };
@@ -68,6 +69,17 @@ QStringList kiesAfbeeldingen(QWidget *ouder, bool meer)
     return een.isEmpty() ? QStringList() : QStringList {een};
 }
 
+QString kiesGeluid(QWidget *ouder)
+{
+    if (invallers().geluid)
+        return invallers().geluid();
+    return QFileDialog::getOpenFileName(
+            ouder, QStringLiteral("Geluid kiezen"),
+            QStandardPaths::writableLocation(QStandardPaths::MusicLocation),
+            QStringLiteral("Geluiden (*.wav *.flac *.ogg *.oga *.mp3 *.WAV *.FLAC *.OGG *.MP3);;"
+                           "Alle bestanden (*)"));
+}
+
 QString kiesMap(QWidget *ouder, const QString &titel, const QString &begin)
 {
     if (invallers().map)
@@ -85,6 +97,11 @@ bool start(const Opdracht &opdracht)
 void setPictureChooserForTests(std::function<QStringList()> kiezer)
 {
     invallers().afbeeldingen = std::move(kiezer);
+}
+
+void setSoundChooserForTests(std::function<QString()> kiezer)
+{
+    invallers().geluid = std::move(kiezer);
 }
 
 void setFolderChooserForTests(std::function<QString()> kiezer)

@@ -19,11 +19,14 @@ int vraag(QWidget *ouder, QMessageBox::Icon soort, const QString &titel, const Q
 void meld(QWidget *ouder, QMessageBox::Icon soort, const QString &titel, const QString &tekst);
 
 QStringList kiesAfbeeldingen(QWidget *ouder, bool meer);
+// A sound file for a name's voice; empty when none was chosen.
+QString kiesGeluid(QWidget *ouder);
 QString kiesMap(QWidget *ouder, const QString &titel, const QString &begin);
 // Starts the program detached; false when it could not be started.
 bool start(const Opdracht &opdracht);
 
 void setPictureChooserForTests(std::function<QStringList()> kiezer);
+void setSoundChooserForTests(std::function<QString()> kiezer);
 void setFolderChooserForTests(std::function<QString()> kiezer);
 void setLauncherForTests(std::function<bool(const Opdracht &)> starter);
 

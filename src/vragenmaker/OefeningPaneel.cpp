@@ -5,6 +5,7 @@
 #include "Import.h"
 #include "NieuweVraagDialoog.h"
 #include "Plaatje.h"
+#include "StemPaneel.h"
 #include "VraagBewerker.h"
 #include "VragenModel.h"
 #include "vragenmaker/logic/Set.h"
@@ -102,11 +103,17 @@ OefeningPaneel::OefeningPaneel(VragenModel *model, QUndoStack *stapel, QWidget *
     linksKolom->addWidget(lblAantal);
     linksKolom->addWidget(lblBestand);
 
-    bewerker = new VraagBewerker(m_model, this);
+    auto *rechts = new QWidget(this);
+    bewerker = new VraagBewerker(m_model, rechts);
     bewerker->setObjectName(QStringLiteral("bewerker"));
+    stem = new StemPaneel(stapel, rechts);
+    auto *rechtsKolom = new QVBoxLayout(rechts);
+    rechtsKolom->setContentsMargins(0, 0, 0, 0);
+    rechtsKolom->addWidget(bewerker, 1);
+    rechtsKolom->addWidget(stem);
     auto *splitser = new QSplitter(this);
     splitser->addWidget(links);
-    splitser->addWidget(bewerker);
+    splitser->addWidget(rechts);
     splitser->setStretchFactor(0, 3);
     splitser->setStretchFactor(1, 2);
     splitser->setSizes({640, 460});
@@ -140,6 +147,20 @@ OefeningPaneel::OefeningPaneel(VragenModel *model, QUndoStack *stapel, QWidget *
             });
     connect(bewerker, &VraagBewerker::afbeeldingGevraagd, this,
             &OefeningPaneel::afbeeldingGevraagd);
+    connect(stem, &StemPaneel::stemmenGewijzigd, m_model, &VragenModel::stemmenGewijzigd);
+    connect(bewerker, &VraagBewerker::naamHernoemd, this,
+            [this](const QString &oud, const QString &nieuw) {
+                // One voice per name: another question that still asks the old name keeps it.
+                bool oudBlijft = false;
+                if (const Set *set = m_model->set())
+                    for (int oefening : {1, 2})
+                        for (qsizetype r = 0; r < set->bestand(oefening).aantal(); ++r)
+                            oudBlijft = oudBlijft
+                                        || veiligeNaam(Vraag::naam(
+                                                   oefening, set->bestand(oefening).velden(r)))
+                                                   == veiligeNaam(oud);
+                stem->biedHernoemenAan(oud, nieuw, oudBlijft);
+            });
     connect(m_model, &VragenModel::aangeraakt, this, &OefeningPaneel::kies);
     connect(m_model, &VragenModel::gecontroleerd, this, &OefeningPaneel::werkBij);
     connect(m_model, &VragenModel::modelReset, this, [this] {
@@ -254,6 +275,8 @@ void OefeningPaneel::werkBij()
     cmdOmlaag->setEnabled(rij >= 0 && rij < aantal - 1);
     cmdVerwijderen->setEnabled(rij >= 0);
     cmdUitproberen->setEnabled(open && aantal >= NodigeVragen);
+    stem->zetNaam(rij >= 0 ? Vraag::naam(m_model->oefening(), m_model->velden(rij)) : QString(),
+                  open ? set->map() : QString());
 
     if (!open) {
         lblAantal->clear();

@@ -10,6 +10,7 @@ class QUndoStack;
 namespace Vragenmaker {
 
 class Lijst;
+class StemPaneel;
 class VraagBewerker;
 class VragenModel;
 
@@ -42,6 +43,7 @@ private:
 
     Lijst *lijst;
     VraagBewerker *bewerker;
+    StemPaneel *stem;
     QPushButton *cmdToevoegen;
     QPushButton *cmdOmhoog;
     QPushButton *cmdOmlaag;

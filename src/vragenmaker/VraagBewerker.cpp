@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace Vragenmaker {
 
@@ -64,7 +67,15 @@ VraagBewerker::VraagBewerker(VragenModel *model, QWidget *ouder)
                        regel, 0);
     rooster->addWidget(txtNaam, regel, 1, 1, 3);
     ++regel;
+    connect(txtNaam, &QLineEdit::editingFinished, this, [this] {
+        const QString nu = Vraag::schoon(txtNaam->text());
+        if (m_rij >= 0 && nu != m_naamVoorTypen) {
+            const QString oud = std::exchange(m_naamVoorTypen, nu);
+            Q_EMIT naamHernoemd(oud, nu);
+        }
+    });
     connect(txtNaam, &QLineEdit::textEdited, this, [this](const QString &tekst) {
+        const QScopedValueRollback typt(m_typtNaam, true);
         wijzig(
                 [&](const QStringList &v) {
                     const QString naam = Vraag::schoon(tekst);
@@ -184,6 +195,7 @@ void VraagBewerker::zetRij(int rij)
 {
     m_rij = rij >= 0 && rij < m_model->rowCount() ? rij : -1;
     m_plaats = -1;
+    m_naamVoorTypen = m_rij >= 0 ? Vraag::naam(m_oefening, m_model->velden(m_rij)) : QString();
     if (m_rij >= 0) {
         vulKeuzes();
     } else {
@@ -223,6 +235,8 @@ void VraagBewerker::toon()
     const QString naam = Vraag::naam(m_oefening, velden);
     if (txtNaam->text() != naam)
         txtNaam->setText(naam);
+    if (!m_typtNaam)
+        m_naamVoorTypen = naam;
     int juist = actief ? Vraag::plaats(m_oefening, velden) : -1;
     if (actief && m_oefening == 1 && m_plaats >= 0
         && Vraag::antwoord(1, velden, m_plaats) == Vraag::naam(1, velden))

@@ -35,6 +35,8 @@ Q_SIGNALS:
     // A picture for answer `slot` (exercise 2) or the question (-1), from `bron`; empty to
     // choose one.
     void afbeeldingGevraagd(int rij, int slot, const QString &bron);
+    // The name was typed over, from `oud` to `nieuw`, and the field left: its voice may follow.
+    void naamHernoemd(const QString &oud, const QString &nieuw);
 
 protected:
     bool eventFilter(QObject *object, QEvent *e) override;
@@ -57,6 +59,10 @@ private:
     // take the mark: it stays where the user put it for as long as that answer is the name.
     int m_plaats = -1;
     bool m_bezig = false;
+    // The name as it was before the typing in its field began; a change that does not come from
+    // that typing (another row, undo) sets it anew.
+    QString m_naamVoorTypen;
+    bool m_typtNaam = false;
 
     Plaatje *afbVraag = nullptr;
     QPushButton *cmdAfbeelding = nullptr;

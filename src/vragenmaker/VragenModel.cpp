@@ -6,9 +6,11 @@
 
 #include "toolkit/Pictures.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QFileInfo>
 #include <QPalette>
+#include <QStyle>
 
 namespace Vragenmaker {
 
@@ -145,6 +147,19 @@ QString VragenModel::alsTekst(const QString &tekst)
     return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(tekst.toHtmlEscaped());
 }
 
+bool VragenModel::heeftStem(int rij) const
+{
+    const QString naam = Vraag::naam(m_oefening, velden(rij)).trimmed();
+    return m_set && m_set->isOpen() && !naam.isEmpty()
+           && QFileInfo::exists(m_set->map() + QLatin1Char('/') + Mappen::stemBestand(naam));
+}
+
+void VragenModel::stemmenGewijzigd()
+{
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, KolomNaam), index(rowCount() - 1, KolomNaam));
+}
+
 QVariant VragenModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
@@ -169,6 +184,11 @@ QVariant VragenModel::data(const QModelIndex &index, int role) const
     case KolomNaam:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return Vraag::naam(m_oefening, v);
+        if (role == Qt::DecorationRole && heeftStem(index.row()))
+            return QApplication::style()->standardIcon(QStyle::SP_MediaVolume);
+        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)
+            && heeftStem(index.row()))
+            return QStringLiteral("ingesproken");
         break;
     case KolomAnderen:
         if (m_oefening == 1 && role == Qt::DisplayRole)

@@ -53,6 +53,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int sectie, Qt::Orientation richting, int role) const override;
 
+    // The names' voices changed: their marks in the list are looked at again.
+    void stemmenGewijzigd();
+    // Whether the name of row `rij` has a voice in the set.
+    bool heeftStem(int rij) const;
+
     // For a tooltip: plain text that no markup in it can change.
     static QString alsTekst(const QString &tekst);
 

@@ -14,8 +14,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -287,6 +290,54 @@ private Q_SLOTS:
                                                         ? QStringList({samenvatting, in23(ander)})
                                                         : QStringList({in23(ander), samenvatting}));
         QCOMPARE(regels.size(), koppen.size() + problemen.size() + 2);
+    }
+
+    // Recorded voices: the check counts the names that have one, below the set or the
+    // application folder as the game looks, and remarks on one the game cannot play.
+    void stemmen()
+    {
+        for (int n : {1, 2})
+            schrijf(m_werk.filePath(QStringLiteral("Data/tumbelo%1.txt").arg(n)), bestand(n));
+        // A second of a soft tone, mono 16-bit at 22050 Hz, as the question maker stores it.
+        QByteArray wav("RIFF");
+        const auto le = [&wav](quint32 v, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                wav.append(char((v >> (8 * i)) & 0xff));
+        };
+        le(36 + 44100, 4);
+        wav.append("WAVEfmt ");
+        for (const auto &[v, b] : std::initializer_list<std::pair<quint32, int>> {
+                     {16, 4}, {1, 2}, {1, 2}, {22050, 4}, {44100, 4}, {2, 2}, {16, 2}})
+            le(v, b);
+        wav.append("data");
+        le(44100, 4);
+        for (int i = 0; i < 22050; ++i)
+            le(quint16(qint16(3000 * std::sin(i / 10.0))), 2);
+        schrijf(m_werk.filePath(QStringLiteral("Stem/fruit1.wav")), wav);
+        schrijf(m_programma.filePath(QStringLiteral("Stem/fruit3.wav")), wav);
+        schrijf(m_werk.filePath(QStringLiteral("Stem/fruit2.wav")), "RIFF kapot");
+        const auto weg = qScopeGuard([this] {
+            QDir(m_werk.filePath(QStringLiteral("Stem"))).removeRecursively();
+            QDir(m_programma.filePath(QStringLiteral("Stem"))).removeRecursively();
+        });
+
+        QString tekst;
+        QTextStream uit(&tekst);
+        QCOMPARE(App::controleer(uit, Toolkit::checkPicture), 0);
+        const QStringList regels = tekst.split(QLatin1Char('\n'));
+        // Exercise 1 names peer, kiwi and pruim besides fruit, but only the question's own name
+        // is read out as the name.
+        QCOMPARE(regels.filter(QStringLiteral("ingesproken:")),
+                 QStringList({QStringLiteral("  ingesproken: 2 van de 23 namen"),
+                              QStringLiteral("  ingesproken: 2 van de 23 namen")}));
+        const QString opmerking = QStringLiteral(
+                "Data/tumbelo%1.txt:2: opmerking: de stem van \"fruit2\" (%2) kan niet afgespeeld "
+                "worden: dit is geen WAV-bestand dat gelezen kan worden; de naam wordt door "
+                "espeak-ng voorgelezen.");
+        const QString kapot = m_werk.filePath(QStringLiteral("Stem/fruit2.wav"));
+        QCOMPARE(regels.filter(QStringLiteral(": opmerking: ")),
+                 QStringList({opmerking.arg(1).arg(kapot), opmerking.arg(2).arg(kapot)}));
+        QVERIFY(regels.contains(QStringLiteral("tumbelo1.txt: 23 vragen, in orde, 1 opmerking")));
     }
 
     // Each file is looked for on its own, as the game looks: the set of --vragen, the current

@@ -1,8 +1,10 @@
 // The question maker under a real X server: a new set for exercise 2 made from the pictures in
-// TUMBELO_E2E_FOTOS, one question per picture, saved in TUMBELO_E2E_SET. The pictures come
-// through the file-dialog seam; everything else is clicked and typed on the window's widgets.
+// TUMBELO_E2E_FOTOS, one question per picture, the first name spoken in at the microphone (SDL's
+// disk driver, when it is the one chosen), saved in TUMBELO_E2E_SET. The pictures come through
+// the file-dialog seam; everything else is clicked and typed on the window's widgets.
 #include "vragenmaker/Dialogen.h"
 #include "vragenmaker/OefeningPaneel.h"
+#include "vragenmaker/StemPaneel.h"
 #include "vragenmaker/Venster.h"
 #include "vragenmaker/VragenModel.h"
 
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include "toolkit/Timer.h"
 
 #include <memory>
 
@@ -124,6 +128,21 @@ private Q_SLOTS:
                 QVERIFY2(!cbo->currentData().toString().isEmpty(),
                          qPrintable(QStringLiteral("row %1, answer %2").arg(rij).arg(k)));
             }
+        }
+
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") == QLatin1String("disk")) {
+            const QModelIndex eerste = lijst->model()->index(0, VragenModel::KolomNaam);
+            lijst->scrollTo(eerste);
+            QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                              lijst->visualRect(eerste).center());
+            auto *inspreken = paneel->findChild<QAbstractButton *>(QStringLiteral("cmdInspreken"));
+            QVERIFY(inspreken->isEnabled());
+            QTest::mouseClick(inspreken, Qt::LeftButton);
+            // The disk driver reads as fast as it can; the meter's clock sees the five seconds
+            // in and ends the recording.
+            Toolkit::Timer *klok = paneel->findChild<StemPaneel *>()->opnameKlok();
+            QTRY_VERIFY((klok->fire(), inspreken->text() == QStringLiteral("Inspreken")));
+            QVERIFY(paneel->model()->heeftStem(0));
         }
 
         klikActie("actOpslaan");

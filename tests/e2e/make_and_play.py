@@ -6,11 +6,14 @@
 
 Under one Xvfb with openbox and the accessibility bus (tools/xvfb.py): the maker program (a Qt
 Test program on the question maker's real window) makes a set of 23 questions for exercise 2
-from 23 pictures in a temporary folder and saves it; then `tumbelo --vragen SET` plays a series
-of exercise 2 on it through AT-SPI and xdotool, as play_through.py does. Every question must ask
-for one of the set's own fruits, and the series must end after ten questions with its message.
+from 23 pictures in a temporary folder, speaks the first name in through SDL's disk driver (a
+tone with silence around it as the microphone's input) and saves it; then `tumbelo --vragen SET`
+plays a series of exercise 2 on it through AT-SPI and xdotool, as play_through.py does. Every
+question must ask for one of the set's own fruits, the series must end after ten questions with
+its message, and the recorded voice must be one the quiz can play (it says so when it cannot).
 """
 import argparse
+import math
 import os
 import shutil
 import signal
@@ -42,6 +45,15 @@ def png(path, rgb, size=64):
                   + chunk(b"IDAT", zlib.compress(row * size)) + chunk(b"IEND", b""))
 
 
+def microphone(path, rate=22050):
+    """What the disk driver hands the microphone: float samples, mono, silence around a tone."""
+    samples = [0.0] * (rate // 2)
+    samples += [0.05 * math.sin(2 * math.pi * 330 * i / rate) for i in range(rate * 8 // 10)]
+    samples += [0.0] * (rate // 2)
+    with open(path, "wb") as out:
+        out.write(struct.pack(f"<{len(samples)}f", *samples))
+
+
 def make_set(args, work, env):
     photos = os.path.join(work, "fotos")
     os.makedirs(photos)
@@ -49,13 +61,20 @@ def make_set(args, work, env):
         png(os.path.join(photos, name + ".png"), ((i * 53) % 256, (i * 97) % 256, (i * 31) % 256))
     folder = os.path.join(work, "set")
     os.makedirs(folder)
-    maker_env = dict(env, TUMBELO_E2E_SET=folder, TUMBELO_E2E_FOTOS=photos, QT_QPA_PLATFORM="xcb")
+    microphone(os.path.join(work, "microfoon.raw"))
+    maker_env = dict(env, TUMBELO_E2E_SET=folder, TUMBELO_E2E_FOTOS=photos, QT_QPA_PLATFORM="xcb",
+                     SDL_AUDIODRIVER="disk", SDL_DISKAUDIODELAY="0",
+                     SDL_DISKAUDIOFILEIN=os.path.join(work, "microfoon.raw"),
+                     SDL_DISKAUDIOFILE=os.path.join(work, "luidspreker.raw"))
     with open(os.path.join(args.screens, "vragenmaker.log"), "w") as output:
         status = subprocess.run([args.maker], env=maker_env, stdout=output,
                                 stderr=subprocess.STDOUT, timeout=120).returncode
     pt.check(status == 0, f"the question maker's run failed ({status}); see vragenmaker.log")
     own = sorted(os.listdir(os.path.join(folder, "Beeld", "Eigen")))
     pt.check(len(own) == len(FRUIT), f"the set holds {len(own)} pictures: {own}")
+    voice = os.path.join(folder, "Stem", FRUIT[0] + ".wav")
+    pt.check(os.path.isfile(voice) and os.path.getsize(voice) > 44,
+             f"no voice spoken in for {FRUIT[0]}")
     pt.log(f"made a set of {len(FRUIT)} questions in {folder}")
     return folder
 
@@ -115,6 +134,10 @@ def run_all(args, work):
                 pass
             raise
         pt.log("a series of ten questions played on the set")
+        with open(os.path.join(args.screens, "tumbelo-eigen-set.log")) as log:
+            said = log.read()
+        pt.check("door espeak-ng voorgelezen" not in said,
+                 "the quiz could not play the recorded voice; see tumbelo-eigen-set.log")
         return 0
     finally:
         pt.stop(app)

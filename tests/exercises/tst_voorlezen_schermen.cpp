@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "support/Oefenmap.h"
 
+#include "exercises/screens/SpeakerButton.h"
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "furniture/SettingsPanel.h"
@@ -20,6 +21,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
+#include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
 #include "toolkit/core/Random.h"
 
@@ -80,6 +82,9 @@ private Q_SLOTS:
     void opnameEindeVanDeReeks();
     void vreemdeNamen_data();
     void vreemdeNamen();
+
+    void eigenStemOefening2();
+    void eigenStemOefening1();
 
 private:
     ExerciseScreen *open(int oefening);
@@ -766,6 +771,77 @@ void TstVoorlezenSchermen::vreemdeNamen()
     QVERIFY(stil.isEmpty());
     QTest::mouseClick(s->cmdVolgende, Qt::LeftButton);
     QVERIFY(AntwoordToegelaten);
+}
+
+// Every fruit<n> spoken in, under Stem/ below the set, as the question maker stores it.
+static void spreekFruitIn(const Oefenmap &map)
+{
+    for (int r = 1; r <= 23; ++r)
+        map.schrijf(Mappen::stemBestand(QStringLiteral("fruit%1").arg(r)),
+                    Fixtures::tone(300, 500, 0.3, 22050));
+}
+
+// A name spoken in is heard from its recording the moment it is asked for, read ahead with the
+// question, wherever it is spoken (the question, a click on the name or its speaker, the
+// solution); the synthesiser never gets it. A file that cannot be read
+// falls back to the synthesiser.
+void TstVoorlezenSchermen::eigenStemOefening2()
+{
+    spreekFruitIn(*m_map);
+    ExerciseScreen *s = open(2);
+    Voorlezen &reader = Voorlezen::instance();
+    QSignalSpy klinkt(&reader, &Voorlezen::klinkt);
+    QTest::mouseClick(s->cmdStarten, Qt::LeftButton);
+    const QString naam = twee()->lblAntwoord->text();
+    QVERIFY(naam.startsWith(QStringLiteral("fruit")));
+    QCOMPARE(klinkt.count(), 1); // at once: nothing waited for
+    QCOMPARE(klinkt.at(0).at(0).toString(), naam);
+    QTest::mouseClick(twee()->lblAntwoord, Qt::LeftButton);
+    QTest::mouseClick(twee()->imgSpreek, Qt::LeftButton);
+    QTest::mouseClick(s->imgAntwoord[juist()], Qt::LeftButton);
+    QCOMPARE(m_gehoord, QStringList({naam, naam, naam, QStringLiteral("geluid"), naam}));
+    QCOMPARE(klinkt.count(), 4);
+
+    // Broken meanwhile: the synthesiser reads it.
+    m_map->schrijf(Mappen::stemBestand(naam), "RIFF kapot");
+    QTest::mouseClick(twee()->lblAntwoord, Qt::LeftButton);
+    QTRY_COMPARE(klinkt.count(), 5);
+    QCOMPARE(m_folder.read(), QStringList {naam});
+
+    // Switched off, a recording is as silent as the synthesiser.
+    m_map->wis(Mappen::stemBestand(naam));
+    spreekFruitIn(*m_map);
+    zetSchakelaar(QStringLiteral("chkVoorlezen"));
+    QTest::mouseClick(twee()->lblAntwoord, Qt::LeftButton);
+    QCOMPARE(klinkt.count(), 5);
+}
+
+// Pointing at an answer: a name with a voice plays it, one without is synthesised.
+void TstVoorlezenSchermen::eigenStemOefening1()
+{
+    spreekFruitIn(*m_map);
+    ExerciseScreen *s = open(1);
+    s->tmrWijzen->setInterval(24 * 3600 * 1000);
+    Voorlezen &reader = Voorlezen::instance();
+    QSignalSpy klinkt(&reader, &Voorlezen::klinkt);
+    QTest::mouseClick(s->cmdStarten, Qt::LeftButton);
+    // The synthesiser has only the names without a voice to prepare.
+    QTRY_COMPARE(m_folder.read().size(), 2);
+    for (const QString &gelezen : m_folder.read())
+        QVERIFY2(!gelezen.startsWith(QStringLiteral("fruit"), Qt::CaseInsensitive),
+                 qPrintable(gelezen));
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype voor = klinkt.count();
+        wijsKnop(i);
+        s->tmrWijzen->fire();
+        // "Fruit<n>" and "fruit<n>" share a voice: one file per safe name.
+        if (naam(i).startsWith(QStringLiteral("fruit"), Qt::CaseInsensitive))
+            QCOMPARE(klinkt.count(), voor + 1);
+        else
+            QTRY_COMPARE(klinkt.count(), voor + 1);
+        QCOMPARE(klinkt.last().at(0).toString(), naam(i));
+    }
+    QCOMPARE(m_folder.read().size(), 2);
 }
 
 int main(int argc, char **argv)

@@ -1,7 +1,7 @@
 // A sound effect's way from the disk to the player, without a sound card: the file read whole by
 // LeesGeluid, then parsed and converted by decodeWav as SpeelGeluid does before it plays. The same
-// bytes go the ways of speech too: read as the synthesiser's WAV output, and, as text, cleaned
-// for the synthesiser.
+// bytes go the ways of speech too: read as the synthesiser's WAV output, as a teacher's recorded
+// voice (leesStem) and, as text, cleaned for the synthesiser.
 #include "media/AudioStream.h"
 #include "media/Geluid.h"
 #include "media/Voorlezen.h"
@@ -95,6 +95,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (speech.size() > longestSpeech) {
         std::fprintf(stderr, "fuzz_wav: %zu frames of speech, more than an utterance may last\n",
                      speech.size());
+        std::abort();
+    }
+
+    QString why;
+    const std::vector<float> voice = Media::Voorlezen::leesStem(file, &why);
+    const size_t longestVoice = size_t(Media::Voorlezen::LongestVoiceSeconds)
+                                * Media::AudioStream::SampleRate * 101 / 100;
+    if (voice.size() > longestVoice || voice.empty() == why.isEmpty()) {
+        std::fprintf(stderr, "fuzz_wav: a voice of %zu frames, reason \"%s\"\n", voice.size(),
+                     qUtf8Printable(why));
         std::abort();
     }
 

@@ -3,11 +3,15 @@
 // own reader.
 #include "vragenmaker/Dialogen.h"
 #include "vragenmaker/OefeningPaneel.h"
+#include "vragenmaker/StemPaneel.h"
 #include "vragenmaker/Venster.h"
 #include "vragenmaker/VragenModel.h"
 #include "vragenmaker/logic/Opslag.h"
 
 #include "exercises/logic/Vragenbestand.h"
+#include "media/AudioStream.h"
+#include "media/logic/Stembewerking.h"
+#include "toolkit/Timer.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
@@ -28,6 +32,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -41,6 +46,7 @@
 #include <QUndoStack>
 #include <QtEndian>
 
+#include <cmath>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -84,6 +90,24 @@ QByteArray bestand(QByteArray (*regel)(int), int aantal)
     QByteArray uit;
     for (int r = 1; r <= aantal; ++r)
         uit += regel(r) + "\r\n";
+    return uit;
+}
+
+// What SDL's disk driver hands the microphone: float samples at the stored rate, mono. Silence,
+// a tone at a soft speaking level, silence; after the file the driver gives silence.
+QByteArray microfoonInvoer()
+{
+    QByteArray uit;
+    const auto stuk = [&uit](double seconden, double amplitude) {
+        const int n = int(seconden * Stem::StemRate);
+        for (int i = 0; i < n; ++i) {
+            const float s = float(amplitude * std::sin(2 * M_PI * 330 * i / Stem::StemRate));
+            uit.append(reinterpret_cast<const char *>(&s), sizeof s);
+        }
+    };
+    stuk(0.6, 0);
+    stuk(0.9, 0.04);
+    stuk(0.8, 0);
     return uit;
 }
 
@@ -778,6 +802,185 @@ private Q_SLOTS:
         QCOMPARE(vraag.oplossing, QStringLiteral("mango"));
         for (const QString &antwoord : vraag.antwoorden)
             QVERIFY(!antwoord.isEmpty());
+    }
+
+    // A name spoken in at the microphone (SDL's disk driver reading a known signal): the level
+    // shows while it records, it stops by itself after five seconds, and what is stored is the
+    // voice alone with a tenth of a second around it, at the one level every voice gets. The
+    // list marks the name; undo and redo take the voice away and bring it back.
+    void inspreken()
+    {
+        QTemporaryDir geluid;
+        schrijf(geluid.filePath(QStringLiteral("in.raw")), microfoonInvoer());
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILEIN",
+                QFile::encodeName(geluid.filePath(QStringLiteral("in.raw"))));
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(geluid.filePath(QStringLiteral("uit.raw"))));
+        qputenv("SDL_DISKAUDIODELAY", "0");
+        struct Terug
+        {
+            ~Terug()
+            {
+                Media::AudioStream::shutdown();
+                qputenv("SDL_AUDIODRIVER", "dummy");
+            }
+        } terug;
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        kiesRij(1, 4);
+        auto *inspreken = in<QAbstractButton>(1, QStringLiteral("cmdInspreken"));
+        QVERIFY(inspreken->isEnabled());
+        QVERIFY(!in<QAbstractButton>(1, QStringLiteral("cmdAfspelen"))->isEnabled());
+        klik(1, QStringLiteral("cmdInspreken"));
+        QCOMPARE(inspreken->text(), QStringLiteral("Stoppen"));
+        auto *niveau = in<QProgressBar>(1, QStringLiteral("prgNiveau"));
+        QVERIFY(niveau->isVisible());
+        // The disk driver reads as fast as it can: five seconds are in almost at once. The
+        // meter's clock, fired here, sees a level and then the end.
+        Toolkit::Timer *klok = in<StemPaneel>(1, QStringLiteral("stem"))->opnameKlok();
+        int hoogste = 0;
+        QTRY_VERIFY((klok->fire(), hoogste = std::max(hoogste, niveau->value()),
+                     inspreken->text() == QStringLiteral("Inspreken")));
+        QVERIFY(!niveau->isVisible());
+
+        const QString pad = setPad(QStringLiteral("Stem/fruit5.wav"));
+        const QByteArray wav = lees(pad);
+        const Stem::Klank klank = Stem::leesGeluid(wav);
+        QVERIFY2(klank.fout.isEmpty(), qPrintable(klank.fout));
+        QCOMPARE(klank.rate, Stem::StemRate);
+        QCOMPARE(wav.mid(22, 2), QByteArray("\x01\x00", 2)); // mono
+        QCOMPARE(wav.mid(34, 2), QByteArray("\x10\x00", 2)); // 16 bits
+        const double seconden = double(klank.mono.size()) / Stem::StemRate;
+        QVERIFY2(std::abs(seconden - 1.1) < 0.03, qPrintable(QString::number(seconden)));
+        double som = 0;
+        for (size_t i = 3000; i < klank.mono.size() - 3000; ++i)
+            som += double(klank.mono[i]) * klank.mono[i];
+        const double rms = std::sqrt(som / double(klank.mono.size() - 6000));
+        QVERIFY2(std::abs(rms - Stem::Doelniveau) < 0.01, qPrintable(QString::number(rms)));
+
+        // Marked in both lists: one voice per name, for both exercises.
+        auto *model1 = venster().paneel(1)->model();
+        auto *model2 = venster().paneel(2)->model();
+        QVERIFY(model1->heeftStem(4));
+        QVERIFY(model2->heeftStem(4));
+        QVERIFY(!model1->heeftStem(3));
+        QVERIFY(!model1->index(4, VragenModel::KolomNaam).data(Qt::DecorationRole).isNull());
+        QVERIFY(model1->index(3, VragenModel::KolomNaam).data(Qt::DecorationRole).isNull());
+        QVERIFY(in<QAbstractButton>(1, QStringLiteral("cmdAfspelen"))->isEnabled());
+        klik(1, QStringLiteral("cmdAfspelen"));
+        QTRY_VERIFY(Media::AudioStream::instance().lastVoiceFrame() >= 0);
+
+        klikActie("actOngedaan");
+        QVERIFY(!QFile::exists(pad));
+        QVERIFY(!model1->heeftStem(4));
+        QVERIFY(!in<QAbstractButton>(1, QStringLiteral("cmdAfspelen"))->isEnabled());
+        klikActie("actOpnieuw");
+        QCOMPARE(lees(pad), wav);
+    }
+
+    // Without a microphone "Inspreken" says why it cannot be pressed; a sound file can still be
+    // taken, trimmed and levelled like a recording, and deleted, each step undone. A file that is
+    // no sound is refused with a message, and nothing changes.
+    void geluidKiezen()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        QVERIFY(venster().open(setPad()));
+        venster().findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(1);
+        kiesRij(2, 0);
+        auto *inspreken = in<QAbstractButton>(2, QStringLiteral("cmdInspreken"));
+        QVERIFY(!inspreken->isEnabled());
+        QVERIFY(inspreken->toolTip().contains(QStringLiteral("geen microfoon")));
+
+        // A WAV as a sound program writes it: stereo, 44.1 kHz, silence around a tone.
+        std::vector<qint16> stereo;
+        for (int i = 0; i < 44100 * 2; ++i) {
+            const bool klinkt = i > 44100 / 2 && i < 44100 * 3 / 2;
+            const auto s = qint16(klinkt ? 8000 * std::sin(2 * M_PI * 300 * i / 44100.0) : 0);
+            stereo.push_back(s);
+            stereo.push_back(s);
+        }
+        QByteArray wav("RIFF");
+        const auto le = [&wav](quint32 v, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                wav.append(char((v >> (8 * i)) & 0xff));
+        };
+        le(36 + quint32(stereo.size() * 2), 4);
+        wav.append("WAVEfmt ");
+        for (const auto &[v, b] : std::initializer_list<std::pair<quint32, int>> {
+                     {16, 4}, {1, 2}, {2, 2}, {44100, 4}, {44100 * 4, 4}, {4, 2}, {16, 2}})
+            le(v, b);
+        wav.append("data");
+        le(quint32(stereo.size() * 2), 4);
+        for (const qint16 s : stereo)
+            le(quint16(s), 2);
+        const QString bron = m_fotos.filePath(QStringLiteral("fruit1 van de juf.wav"));
+        schrijf(bron, wav);
+        setSoundChooserForTests([bron] { return bron; });
+        klik(2, QStringLiteral("cmdGeluid"));
+        const QString pad = setPad(QStringLiteral("Stem/fruit1.wav"));
+        const Stem::Klank klank = Stem::leesGeluid(lees(pad));
+        QVERIFY2(klank.fout.isEmpty(), qPrintable(klank.fout));
+        QVERIFY(std::abs(double(klank.mono.size()) / Stem::StemRate - 1.2) < 0.03);
+        QCOMPARE(lees(bron), wav); // the original only read
+        QVERIFY(venster().paneel(1)->model()->heeftStem(0));
+
+        const QString tekst = m_fotos.filePath(QStringLiteral("brief.mp3"));
+        schrijf(tekst, "Beste juf, dit is geen geluid.");
+        setSoundChooserForTests([tekst] { return tekst; });
+        const QByteArray voor = lees(pad);
+        Dialogen melding;
+        melding.dan(Dialogen::knop(QStringLiteral("OK")));
+        klik(2, QStringLiteral("cmdGeluid"));
+        QVERIFY(melding.klaar());
+        QVERIFY2(melding.tekst(0).contains(QStringLiteral("geen geluidsbestand")),
+                 qPrintable(melding.tekst(0)));
+        QCOMPARE(lees(pad), voor);
+
+        klik(2, QStringLiteral("cmdWissen"));
+        QVERIFY(!QFile::exists(pad));
+        QVERIFY(!venster().paneel(2)->model()->heeftStem(0));
+        klikActie("actOngedaan");
+        QCOMPARE(lees(pad), voor);
+        klikActie("actOngedaan");
+        QVERIFY(!QFile::exists(pad));
+    }
+
+    // A name typed over offers to take its voice along. Exercise 2 still asks the old name, so
+    // the voice is copied, not moved; one step to undo. Declined, nothing moves.
+    void stemHernoemen()
+    {
+        maakSet(bestand(regel1, 23), bestand(regel2, 23));
+        schrijf(setPad(QStringLiteral("Stem/fruit3.wav")), "de stem van fruit3");
+        schrijf(setPad(QStringLiteral("Stem/fruit4.wav")), "de stem van fruit4");
+        QVERIFY(venster().open(setPad()));
+        kiesRij(1, 2);
+        auto *naam = in<QLineEdit>(1, QStringLiteral("txtNaam"));
+        QCOMPARE(naam->text(), QStringLiteral("fruit3"));
+        Dialogen meenemen;
+        meenemen.dan(Dialogen::knop(QStringLiteral("Stem meenemen")));
+        naam->setFocus();
+        typ(naam, QStringLiteral("Framboos"));
+        QTest::keyClick(naam, Qt::Key_Return);
+        QVERIFY(meenemen.klaar());
+        QCOMPARE(meenemen.tekst(0),
+                 QStringLiteral("\"fruit3\" is ingesproken. Hoort die stem nu bij \"Framboos\"?"));
+        QCOMPARE(lees(setPad(QStringLiteral("Stem/framboos.wav"))),
+                 QByteArray("de stem van fruit3"));
+        QVERIFY(QFile::exists(setPad(QStringLiteral("Stem/fruit3.wav"))));
+        QVERIFY(venster().paneel(1)->model()->heeftStem(2));
+        klikActie("actOngedaan");
+        QVERIFY(!QFile::exists(setPad(QStringLiteral("Stem/framboos.wav"))));
+        QCOMPARE(naam->text(), QStringLiteral("Framboos")); // the name is a step of its own
+
+        kiesRij(1, 3);
+        Dialogen nee;
+        nee.dan(Dialogen::knop(QStringLiteral("Niet meenemen")));
+        naam->setFocus();
+        typ(naam, QStringLiteral("bes"));
+        QTest::keyClick(naam, Qt::Key_Return);
+        QVERIFY(nee.klaar());
+        QVERIFY(!QFile::exists(setPad(QStringLiteral("Stem/bes.wav"))));
+        QVERIFY(QFile::exists(setPad(QStringLiteral("Stem/fruit4.wav"))));
     }
 
     // A save that fails half-way leaves the old file whole and says so; the changes stay.

@@ -415,6 +415,32 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(setPad(QStringLiteral("Data/tumbelo1.txt"))).isWritable());
     }
 
+    // Saved elsewhere, the set takes the voices of its names along; a voice of a name no
+    // question asks stays behind, and one there that differs is named before it is written over.
+    void stemmenGaanMee()
+    {
+        schrijf(setPad(QStringLiteral("Data/tumbelo1.txt")),
+                "\\Beeld\\Fruit\\p0.png|Peer|Peer|a|b|c\r\n");
+        schrijf(setPad(QStringLiteral("Data/tumbelo2.txt")),
+                "Éénhoorn|\\Beeld\\Fruit\\p0.png|\\Beeld\\Fruit\\p1.png|"
+                "\\Beeld\\Fruit\\p2.png|\\Beeld\\Fruit\\p3.png|1\r\n");
+        schrijf(setPad(QStringLiteral("Stem/peer.wav")), "peer");
+        schrijf(setPad(QStringLiteral("Stem/eenhoorn.wav")), "eenhoorn");
+        schrijf(setPad(QStringLiteral("Stem/kers.wav")), "kers");
+        Set set = Set::open(setPad());
+        QCOMPARE(set.eigenStemmen(), QStringList({QStringLiteral("Stem/peer.wav"),
+                                                  QStringLiteral("Stem/eenhoorn.wav")}));
+
+        QTemporaryDir doel;
+        schrijf(doel.filePath(QStringLiteral("Stem/peer.wav")), "een andere peer");
+        QCOMPARE(set.bezetIn(doel.path()), QStringList {QStringLiteral("Stem/peer.wav")});
+        QString fout;
+        QVERIFY2(set.slaOpAls(doel.path(), &fout), qPrintable(fout));
+        QCOMPARE(lees(doel.filePath(QStringLiteral("Stem/peer.wav"))), QByteArray("peer"));
+        QCOMPARE(lees(doel.filePath(QStringLiteral("Stem/eenhoorn.wav"))), QByteArray("eenhoorn"));
+        QVERIFY(!QFile::exists(doel.filePath(QStringLiteral("Stem/kers.wav"))));
+    }
+
     void veiligeNaam_data()
     {
         QTest::addColumn<QString>("naam");

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -353,7 +354,45 @@ QString Verslag::samenvatting() const
     return tekst;
 }
 
-Verslag controleerBestand(int oefening, const QString &pad, const Beeldkeurder &keurder)
+namespace {
+
+void controleerStemmen(Verslag &verslag, int oefening, const QStringList &regels,
+                       const Stemkeurder &keurder)
+{
+    const QString map = Mappen::vragenMapVan(verslag.bestand);
+    QSet<QString> gezien;
+    for (int r = 1; r <= std::min<qsizetype>(regels.size(), LaatsteRegel); ++r) {
+        const QString naam = splitsVelden(regels.at(r - 1)).value(naamVeld(oefening)).trimmed();
+        // Names that make the same file share their voice.
+        if (naam.isEmpty() || gezien.contains(Mappen::veiligeNaam(naam)))
+            continue;
+        gezien.insert(Mappen::veiligeNaam(naam));
+        ++verslag.namen;
+        for (const QString &stem : Mappen::stemPaden(naam, map)) {
+            if (!QFileInfo::exists(stem))
+                continue;
+            const QString waarom = keurder(stem);
+            if (waarom.isEmpty()) {
+                ++verslag.ingesproken;
+            } else {
+                verslag.problemen.append(
+                        {verslag.bestand, r, naamVeld(oefening), Ernst::Opmerking,
+                         QStringLiteral("de stem van \"%1\" (%2) kan niet afgespeeld worden: %3; "
+                                        "de naam wordt door espeak-ng voorgelezen.")
+                                 .arg(citaat(naam),
+                                      Toolkit::printable(QDir::toNativeSeparators(stem)), waarom)});
+            }
+            break;
+        }
+    }
+    std::stable_sort(verslag.problemen.begin(), verslag.problemen.end(),
+                     [](const Probleem &a, const Probleem &b) { return a.regel < b.regel; });
+}
+
+} // namespace
+
+Verslag controleerBestand(int oefening, const QString &pad, const Beeldkeurder &keurder,
+                          const Stemkeurder &stemkeurder)
 {
     Verslag verslag;
     verslag.bestand = pad;
@@ -362,6 +401,8 @@ Verslag controleerBestand(int oefening, const QString &pad, const Beeldkeurder &
         verslag.vragen = int(std::min<qsizetype>(tekst.lines.size(), LaatsteRegel));
         verslag.problemen
                 = controleerRegels(oefening, pad, tekst.lines, Mappen::vragenMapVan(pad), keurder);
+        if (stemkeurder)
+            controleerStemmen(verslag, oefening, tekst.lines, stemkeurder);
         if (!tekst.complete) {
             verslag.problemen.prepend({pad, 0, -1, Ernst::Opmerking,
                                        QStringLiteral("het bestand is groter dan %1 MiB; alleen "

@@ -73,15 +73,26 @@ struct Verslag
     QString bestand;
     int vragen = 0; // the lines a series can ask: at most 23
     QList<Probleem> problemen;
+    // The different names of those lines, and how many of them have a recorded voice; counted
+    // when a Stemkeurder was given.
+    int namen = 0;
+    int ingesproken = 0;
 
     bool heeftFout() const;
     // "tumbelo1.txt: 23 vragen, in orde", "tumbelo2.txt: 23 vragen, 2 fouten, 1 opmerking".
     QString samenvatting() const;
 };
 
+// Why a recorded voice cannot be played, in Dutch; empty when it can. Reading one needs the sound
+// library, which this library does not have: the caller passes the reader the game uses.
+using Stemkeurder = std::function<QString(const QString &pad)>;
+
 // Reads the question file at `pad` as the screens read it and checks it, its pictures looked up
 // for the set it lies in (Mappen::vragenMapVan); a file that cannot be read is one error for the
-// whole file.
-Verslag controleerBestand(int oefening, const QString &pad, const Beeldkeurder &keurder);
+// whole file. With a `stemkeurder` the names' voices are looked up as the game looks them up
+// (Mappen::stemPaden) and counted; one that cannot be played is a remark at the first line that
+// names it, since the game reads that name with the synthesiser instead.
+Verslag controleerBestand(int oefening, const QString &pad, const Beeldkeurder &keurder,
+                          const Stemkeurder &stemkeurder = {});
 
 } // namespace Oefeningen

@@ -232,7 +232,7 @@ void ExerciseScreen::NieuweVraag()
     LeesVraag();
 
     AntwoordToegelaten = true;
-    Voorlezen::instance().bereidVoor(teLezen());
+    Voorlezen::instance().bereidNamenVoor(teLezen(), Mappen::vragenMapVan(reeks.dataPad()));
     vraagGesteld();
     // A pointer left resting on an answer points at the new one there.
     pointerRest->restart();
@@ -289,7 +289,7 @@ void ExerciseScreen::vraagAfgelopen(Afloop afloop)
     toonOplossing();
     for (Toolkit::Picture *antwoord : imgAntwoord)
         antwoord->setEnabled(false);
-    Voorlezen::instance().zeg(juisteNaam());
+    Voorlezen::instance().zegNaam(juisteNaam());
     VolgendeOfEinde();
 }
 

@@ -12,7 +12,7 @@ SpeakerButton::SpeakerButton(QWidget *parent) : Toolkit::Picture(parent)
 {
     connect(this, &Picture::clicked, this, [this] {
         if (m_name)
-            Voorlezen::instance().zeg(m_name->text());
+            Voorlezen::instance().zegNaam(m_name->text());
     });
     connect(&Voorlezen::instance(), &Voorlezen::gewijzigd, this, &SpeakerButton::follow);
 }

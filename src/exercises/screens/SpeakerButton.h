@@ -6,9 +6,9 @@ namespace Toolkit {
 class Label;
 }
 
-// A small speaker beside a name: a tap or a click on it says the name, and never answers. A finger
-// cannot rest on a name to hear it, as the mouse pointer can. It shows while reading aloud is on
-// and its name shows, whatever the state of the question.
+// A small speaker beside a name: a tap or a click on it says the name (its recording, when it has
+// one), and never answers. A finger cannot rest on a name to hear it, as the mouse pointer can. It
+// shows while reading aloud is on and its name shows, whatever the state of the question.
 class SpeakerButton : public Toolkit::Picture
 {
     Q_OBJECT

@@ -230,5 +230,5 @@ void frmTumbelo1::wijsAntwoordAan(int i)
 {
     // Once answered, the right name is spoken and nothing may talk over it.
     if (AntwoordToegelaten && i >= 0 && i < 4)
-        Media::Voorlezen::instance().zeg(lblAntwoord[i]->text());
+        Media::Voorlezen::instance().zegNaam(lblAntwoord[i]->text());
 }

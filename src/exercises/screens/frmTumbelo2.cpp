@@ -160,7 +160,7 @@ void frmTumbelo2::toonOplossing()
 
 void frmTumbelo2::lblAntwoord_Click()
 {
-    Media::Voorlezen::instance().zeg(lblAntwoord->text());
+    Media::Voorlezen::instance().zegNaam(lblAntwoord->text());
 }
 
 QStringList frmTumbelo2::teLezen() const
@@ -170,7 +170,7 @@ QStringList frmTumbelo2::teLezen() const
 
 void frmTumbelo2::vraagGesteld()
 {
-    Media::Voorlezen::instance().zeg(lblAntwoord->text());
+    Media::Voorlezen::instance().zegNaam(lblAntwoord->text());
 }
 
 QString frmTumbelo2::juisteNaam() const

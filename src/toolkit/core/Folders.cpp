@@ -247,4 +247,42 @@ QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel)
     return vraagAfbeelding(veld, vragenMapVan(bestand), bestand, regel);
 }
 
+QString veiligeNaam(const QString &naam)
+{
+    QString uit;
+    for (const QChar c : naam.normalized(QString::NormalizationForm_KD)) {
+        if (c.isMark())
+            continue;
+        const char16_t u = c.toLower().unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
+            uit += QChar(u);
+        else if (!uit.isEmpty() && !uit.endsWith(QLatin1Char('-')))
+            uit += QLatin1Char('-');
+    }
+    constexpr int langste = 40;
+    uit = uit.left(langste);
+    while (uit.endsWith(QLatin1Char('-')))
+        uit.chop(1);
+    if (uit.isEmpty())
+        return QStringLiteral("afbeelding");
+    static const QRegularExpression gereserveerd(
+            QStringLiteral("^(con|prn|aux|nul|com[0-9]|lpt[0-9])$"));
+    if (gereserveerd.match(uit).hasMatch())
+        uit += QStringLiteral("-fruit");
+    return uit;
+}
+
+QString stemBestand(const QString &naam)
+{
+    return QStringLiteral("Stem/") + veiligeNaam(naam) + QStringLiteral(".wav");
+}
+
+QStringList stemPaden(const QString &naam, const QString &map)
+{
+    QStringList paden;
+    for (const QString &folder : afbeeldingMappen(map))
+        paden << Toolkit::findPath(folder, stemBestand(naam));
+    return paden;
+}
+
 } // namespace Mappen

@@ -83,4 +83,16 @@ QString vraagAfbeelding(const QString &veld, const QString &map, const QString &
 // The same with the set that `bestand` lies in (vragenMapVan).
 QString vraagAfbeelding(const QString &veld, const QString &bestand, int regel);
 
+// A file name made from a fruit's name: lower case ASCII letters, digits and "-", without
+// accents; never empty and never a name Windows reserves. Imported pictures and recorded voices
+// are named by it.
+QString veiligeNaam(const QString &naam);
+
+// The recorded voice of a fruit's name: Stem/<veiligeNaam>.wav, relative to a set's folder or the
+// application folder.
+QString stemBestand(const QString &naam);
+// The files a name's voice is looked for in, first to last: Stem/ below each folder of
+// afbeeldingMappen(map).
+QStringList stemPaden(const QString &naam, const QString &map);
+
 } // namespace Mappen

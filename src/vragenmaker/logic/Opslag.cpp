@@ -171,6 +171,11 @@ bool schrijfBestand(const QString &pad, const QByteArray &inhoud, QString *fout)
     return schrijfAtomair(pad, inhoud, true, fout);
 }
 
+bool schrijfNieuw(const QString &pad, const QByteArray &inhoud, QString *fout)
+{
+    return schrijfAtomair(pad, inhoud, false, fout);
+}
+
 bool kopieerBestand(const QString &van, const QString &naar, QString *fout)
 {
     QFile bron(van);

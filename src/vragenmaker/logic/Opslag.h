@@ -26,6 +26,10 @@ bool schrijfBestand(const QString &pad, const QByteArray &inhoud, QString *fout)
 // already is only written over when the user said so.
 bool kopieerBestand(const QString &van, const QString &naar, QString *fout);
 
+// Writes `inhoud` to `pad` as schrijfBestand does, without a ".bak": a recorded voice, whose
+// earlier version the undo history holds.
+bool schrijfNieuw(const QString &pad, const QByteArray &inhoud, QString *fout);
+
 // Why a read or a write of `bestand` at `pad` failed, in Dutch, for the end of a sentence: the
 // device's own text is in the system's language or Qt's English.
 QString reden(const QFileDevice &bestand, const QString &pad);

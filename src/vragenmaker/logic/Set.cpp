@@ -136,6 +136,23 @@ QStringList Set::eigenAfbeeldingen() const
     return uit;
 }
 
+QStringList Set::eigenStemmen() const
+{
+    QStringList uit;
+    for (int oefening = 1; oefening <= 2; ++oefening) {
+        const Bestand &b = m_bestanden[oefening - 1];
+        for (qsizetype r = 0; r < b.aantal(); ++r) {
+            const QString naam = b.velden(r).value(Oefeningen::naamVeld(oefening)).trimmed();
+            if (naam.isEmpty())
+                continue;
+            const QString relatief = Mappen::stemBestand(naam);
+            if (!uit.contains(relatief) && QFileInfo(m_map + QLatin1Char('/') + relatief).isFile())
+                uit << relatief;
+        }
+    }
+    return uit;
+}
+
 QStringList Set::bezetIn(const QString &doel) const
 {
     QStringList uit;
@@ -144,7 +161,7 @@ QStringList Set::bezetIn(const QString &doel) const
         if (QFileInfo::exists(daar))
             uit << QDir(doel).relativeFilePath(daar);
     }
-    for (const QString &relatief : eigenAfbeeldingen()) {
+    for (const QString &relatief : eigenAfbeeldingen() + eigenStemmen()) {
         const QString daar = doel + QLatin1Char('/') + relatief;
         if (!QFileInfo::exists(daar))
             continue;
@@ -174,9 +191,9 @@ bool Set::slaOpAls(const QString &doel, QString *fout)
         return true;
     }
 
-    // The pictures first: a question file that names a picture not yet there would show the
-    // child an empty place.
-    for (const QString &relatief : eigenAfbeeldingen()) {
+    // The pictures and voices first: a question file that names a picture not yet there would
+    // show the child an empty place.
+    for (const QString &relatief : eigenAfbeeldingen() + eigenStemmen()) {
         const QString van = m_map + QLatin1Char('/') + relatief;
         const QString daar = naar + QLatin1Char('/') + relatief;
         QFile hier(van);
@@ -323,31 +340,6 @@ bool kopieerMeegeleverd(const QString &map, QString *fout)
         QFile(naar).setPermissions(QFile(naar).permissions() | QFile::WriteOwner);
     }
     return true;
-}
-
-QString veiligeNaam(const QString &naam)
-{
-    QString uit;
-    for (const QChar c : naam.normalized(QString::NormalizationForm_KD)) {
-        if (c.isMark())
-            continue;
-        const char16_t u = c.toLower().unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
-            uit += QChar(u);
-        else if (!uit.isEmpty() && !uit.endsWith(QLatin1Char('-')))
-            uit += QLatin1Char('-');
-    }
-    constexpr int langste = 40;
-    uit = uit.left(langste);
-    while (uit.endsWith(QLatin1Char('-')))
-        uit.chop(1);
-    if (uit.isEmpty())
-        return QStringLiteral("afbeelding");
-    static const QRegularExpression gereserveerd(
-            QStringLiteral("^(con|prn|aux|nul|com[0-9]|lpt[0-9])$"));
-    if (gereserveerd.match(uit).hasMatch())
-        uit += QStringLiteral("-fruit");
-    return uit;
 }
 
 QStringList kandidaten(const Set &set, int oefening, const QString &juist)

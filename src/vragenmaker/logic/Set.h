@@ -2,6 +2,8 @@
 
 #include "Bestand.h"
 
+#include "toolkit/core/Folders.h"
+
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -44,12 +46,16 @@ public:
     // The picture files below the set's folder that its questions name, relative to the folder.
     // Pictures the application folder provides are not among them: they are found from any set.
     QStringList eigenAfbeeldingen() const;
+    // The recorded voices below the set's folder of the names its questions ask, relative to the
+    // folder; they go along wherever the set is saved.
+    QStringList eigenStemmen() const;
     // What saving the set into `doel` would write over: question files there first, then
-    // pictures there that differ from the set's own under the same name. Relative to `doel`.
+    // pictures and voices there that differ from the set's own under the same name. Relative to
+    // `doel`.
     QStringList bezetIn(const QString &doel) const;
-    // Writes the set into the folder `doel`, with its own pictures, and goes on from there: the
-    // set is the one in `doel` afterwards. A question file there that the set does not have is
-    // set aside as "<naam>.bak", so that the folder holds this set alone. Never into the
+    // Writes the set into the folder `doel`, with its own pictures and voices, and goes on from
+    // there: the set is the one in `doel` afterwards. A question file there that the set does not
+    // have is set aside as "<naam>.bak", so that the folder holds this set alone. Never into the
     // application folder. On failure the set stays where it was and `fout` says why, in Dutch.
     bool slaOpAls(const QString &doel, QString *fout);
 
@@ -85,9 +91,8 @@ QString eigenSet();
 // left alone.
 bool kopieerMeegeleverd(const QString &map, QString *fout);
 
-// A file name made from a fruit's name: lower case ASCII letters, digits and "-", without
-// accents; never empty and never a name Windows reserves.
-QString veiligeNaam(const QString &naam);
+// Imported pictures and recorded voices are named by the one rule of the child's program.
+using Mappen::veiligeNaam;
 
 // The names (exercise 1) or picture fields (exercise 2) a new question's wrong answers can be
 // drawn from: every one in the set once, in the order first met, `juist` left out. Pictures only
