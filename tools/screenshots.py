@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays through Tumbelo under its own Xvfb and saves a screenshot of every screen.
 
-    tools/screenshots.py [build/bin/tumbelo] [--out DIR] [--size 1280x800]
+    tools/screenshots.py [build/bin/tumbelo] [--out DIR] [--size 1280x800] [--keys]
 
 Controls are found by the names a screen reader reads, through the end-to-end run's driver
 (tests/e2e/play_through.py), so a control that moves is still found. The README's pictures,
@@ -94,12 +94,83 @@ def tour(d, settle):
     shot("13-einde")
 
 
+def keys_tour(d, settle):
+    """Every screen by keys alone, each with the focus ring on it; returns at the goodbye."""
+
+    def shot(name, wait=settle):
+        time.sleep(wait)
+        d.shot(name)
+
+    def keys(*names):
+        d.key(*names)
+        time.sleep(0.3)
+
+    d.application()
+    d.wait_for("JE NAAM IS ...", "dialog", timeout=15)
+    d.active("OK", "push button")
+    d.type(NAME)
+    keys("Tab")
+    shot("k01-naam-ok")
+    keys("Return")
+    d.gone("JE NAAM IS ...")
+    d.active("oefening 1", "push button")
+    shot("k02-menu")
+    keys("Tab", "Tab", "Tab", "Tab", "Return")
+    d.wait_for("O.K.", "push button")
+    keys("Down")
+    shot("k03-menu-muziek")
+    keys("Escape")
+    d.gone("O.K.")
+    keys("shift+Tab", "shift+Tab", "Return")
+    d.wait_for("E-mail : ", None)
+    shot("k04-info")
+    keys("Escape")
+    d.active("oefening 1", "push button")
+
+    keys("1")
+    d.active("Starten", "push button")
+    shot("k05-oefening1-rust")
+    keys("Return")
+    keys("Right")
+    shot("k06-oefening1-vraag", 1.0)
+    keys("shift+Tab", "shift+Tab", "shift+Tab", "Return")
+    d.wait_for("Sluiten", "push button")
+    shot("k07-instellingen")
+    keys("Escape")
+    d.gone("Sluiten")
+    keys("Return")
+    for _ in range(10):
+        keys("1")
+        time.sleep(0.5)
+        keys("Return")
+    d.active("Nee", "push button")
+    shot("k08-einde-ja")
+    keys("Tab")
+    shot("k09-einde-nee")
+    keys("Return")
+    d.active("oefening 2", "push button")
+
+    keys("2")
+    d.active("Starten", "push button")
+    keys("space")
+    keys("Down")
+    shot("k10-oefening2-vraag", 1.0)
+    keys("shift+Tab")
+    shot("k11-oefening2-deur")
+    keys("Return")
+    d.active("oefening 1", "push button")
+    keys("shift+Tab", "Return")
+    d.wait_for("Bedankt,", "label")
+
+
 def main():
     xvfb.use_system_python()
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program", nargs="?", default=os.path.join(HERE, "../build/bin/tumbelo"))
     parser.add_argument("--out", default="/tmp/tumbelo-screens")
     parser.add_argument("--size", default="1280x800")
+    parser.add_argument("--keys", action="store_true",
+                        help="every screen by keys alone, with the focus ring on it")
     parser.add_argument("--settle", type=float, default=0.8,
                         help="seconds between a screen showing and its picture")
     args = parser.parse_args()
@@ -113,8 +184,9 @@ def main():
     os.makedirs(out, exist_ok=True)
     program = os.path.abspath(args.program)
 
-    # No window manager: the pictures show the screens alone, without a frame.
-    with xvfb.Session(size, dbus=True) as x:
+    # No window manager: the pictures show the screens alone, without a frame. Keys go where a
+    # window manager gives the focus.
+    with xvfb.Session(size, dbus=True, openbox=args.keys) as x:
         os.environ.clear()
         os.environ.update(x.env)
         import pyatspi  # after the session's bus is in the environment
@@ -122,7 +194,8 @@ def main():
         env = dict(x.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         app = subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
         try:
-            tour(play_through.Driver(pyatspi, app, out, size), args.settle)
+            (keys_tour if args.keys else tour)(play_through.Driver(pyatspi, app, out, size),
+                                               args.settle)
             app.wait(timeout=10)
         except Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)

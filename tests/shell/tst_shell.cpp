@@ -500,9 +500,9 @@ void TstShell::helpTellsOfKeysAndSpeech()
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F1);
     QCOMPARE(frmHelp::openWindows().size(), 1);
     const QString help = frmHelp::openWindows().first()->Regels().join(QLatin1Char('\n'));
-    for (const char *said :
-         {"Je speelt alles met de muis", "lees de namen voor", "1, 2, 3 en 4", "pijltjes", "Enter",
-          "F1", "\"voorlezen ?\"", "\"aan / uit\"", "(niet beschikbaar)"})
+    for (const char *said : {"Je speelt alles met de muis", "lees de namen voor", "1, 2, 3 en 4",
+                             "pijltjes", "Enter", "F1", "Tab", "Escape", "luidsprekertje",
+                             "\"voorlezen ?\"", "\"aan / uit\"", "(niet beschikbaar)"})
         QVERIFY2(help.contains(QLatin1String(said)), said);
 }
 
