@@ -138,11 +138,13 @@ def keys_tour(d, settle):
     shot("k07-instellingen")
     keys("Escape")
     d.gone("Sluiten")
-    keys("Return")
-    for _ in range(10):
+    # Back on the settings icon; a fresh series waits behind Starten, one Tab round further.
+    keys("Tab", "Tab", "Return")
+    for question in range(10):
         keys("1")
         time.sleep(0.5)
-        keys("Return")
+        if question < 9:  # after the tenth the end message asks
+            keys("Return")
     d.active("Nee", "push button")
     shot("k08-einde-ja")
     keys("Tab")
@@ -155,11 +157,14 @@ def keys_tour(d, settle):
     keys("space")
     keys("Down")
     shot("k10-oefening2-vraag", 1.0)
+    keys("2")
+    d.wait_for("Volgende", "push button")
     keys("shift+Tab")
     shot("k11-oefening2-deur")
     keys("Return")
     d.active("oefening 1", "push button")
-    keys("shift+Tab", "Return")
+    play_through.to_focus(d, "AFSLUITEN")
+    keys("Return")
     d.wait_for("Bedankt,", "label")
 
 
@@ -194,10 +199,11 @@ def main():
         env = dict(x.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         app = subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
         try:
-            (keys_tour if args.keys else tour)(play_through.Driver(pyatspi, app, out, size),
-                                               args.settle)
+            d = play_through.Driver(pyatspi, app, out, size)
+            (keys_tour if args.keys else tour)(d, args.settle)
             app.wait(timeout=10)
         except Failure as failure:
+            d.shot("failure")  # what showed when it went wrong
             print(f"FAILED: {failure}", file=sys.stderr)
             return 1
         finally:

@@ -111,6 +111,7 @@ frmGebruik::frmGebruik()
     chooser->setChoices(
             {Chooser::control(lblMail), Chooser::control(lblURL), Chooser::control(cmdSluit)});
     chooser->onEscape([this] { cmdSluit_Click(); });
+    chooser->focusFirst();
 }
 
 void frmGebruik::lblMail_Click()

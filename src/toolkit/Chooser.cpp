@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace Toolkit {
 
 namespace {
@@ -378,12 +380,17 @@ void Chooser::focusOn(const Choice &choice, bool byKey)
 
 void Chooser::focusFirst()
 {
-    for (const Choice &choice : m_layers.front().choices) {
-        if (choice.answer == 0) {
-            choice.control->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    // The first answer; on a screen without answers, the first control it shows.
+    const std::vector<Choice> &choices = m_layers.front().choices;
+    auto first = std::find_if(choices.begin(), choices.end(),
+                              [](const Choice &choice) { return choice.answer == 0; });
+    if (first == choices.end()) {
+        first = std::find_if(choices.begin(), choices.end(), [](const Choice &choice) {
+            return !choice.control->isHidden() && choice.control->isEnabled();
+        });
     }
+    if (first != choices.end())
+        first->control->setFocus(Qt::OtherFocusReason);
     refresh();
 }
 

@@ -74,7 +74,8 @@ public:
     // What F1 does: help.
     void onHelp(std::function<void()> action) { m_help = std::move(action); }
 
-    // The focus on the first answer, as the program puts it there: nothing is said.
+    // The focus on the first answer, or on a screen without answers its first control, as the
+    // program puts it there: nothing is said.
     void focusFirst();
     // The ring shows or hides as the focus, the mouse and the screen's state now say.
     void refresh();

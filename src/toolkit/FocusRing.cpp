@@ -88,7 +88,11 @@ void FocusRing::place()
 {
     if (!m_control || !parentWidget())
         return;
-    const int outside = Twips::toPixels(Outside, m_scale);
+    // Over a large control's edge; wholly outside a small one (a switch, a tune), whose caption
+    // it would cover.
+    const int width = ringWidth();
+    const int outside
+            = m_control->height() < 4 * width ? width + 1 : Twips::toPixels(Outside, m_scale);
     const QRect box(m_control->mapTo(parentWidget(), QPoint(0, 0)), m_control->size());
     setGeometry(box.adjusted(-outside, -outside, outside, outside));
 }
@@ -118,10 +122,15 @@ void FocusRing::followFocus(QWidget *window, double scale)
         ring->surround(now, scale);
 }
 
-void FocusRing::paintEvent(QPaintEvent *)
+int FocusRing::ringWidth() const
 {
     // Never thinner than a child can see at a glance, however small the window.
-    const int width = std::max(3, Twips::toPixels(Width, m_scale));
+    return std::max(3, Twips::toPixels(Width, m_scale));
+}
+
+void FocusRing::paintEvent(QPaintEvent *)
+{
+    const int width = ringWidth();
     QPainter painter(this);
     const auto band = [&](int inset, int thickness, const QColor &colour) {
         const QRect outer = rect().adjusted(inset, inset, -inset, -inset);

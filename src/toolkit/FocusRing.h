@@ -32,6 +32,7 @@ protected:
 
 private:
     void place();
+    int ringWidth() const;
 
     QPointer<const QWidget> m_control;
     double m_scale = 1.0;

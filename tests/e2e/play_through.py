@@ -399,25 +399,32 @@ def ring_shows(d, buttons, index):
               f"across its top edge ({colours})")
 
 
-def play_exercise_1_by_keys(d, menu):
-    """A whole series of exercise 1 with the keyboard alone, from the menu back to the menu."""
-    d.active("oefening 1", "push button")
-    d.key("1")
-    d.wait_for("Starten", "push button")
+def series_1_by_keys(d, press="space"):
+    """Starten by Enter and a whole series of exercise 1 by keys, then "Nee" by Tab and `press`;
+    returns the tally once the menu is back."""
     d.active("Starten", "push button")
     d.key("Return")
     tally = []
     for number in range(1, QUESTIONS_1 + 1):
         answered = play_question_1(d, number, tally, by_keys=True)
     # The end message stays up for keys that still belonged to the last answer; then Tab goes
-    # from "Ja" to "Nee", and Space presses it.
+    # from "Ja" to "Nee".
     d.active("Nee", "push button")
     time.sleep(max(0.0, AFTER_ANSWER - (time.monotonic() - answered)))
     d.key("Tab")
     d.focus_on("Nee")
-    d.key("space")
+    d.key(press)
     d.wait_for("oefening 2", "push button")
     d.gone("Starten")
+    return tally
+
+
+def play_exercise_1_by_keys(d, menu):
+    """A whole series of exercise 1 with the keyboard alone, from the menu back to the menu."""
+    d.active("oefening 1", "push button")
+    d.key("1")
+    d.wait_for("Starten", "push button")
+    tally = series_1_by_keys(d)
     d.menu_as_before(menu, "after the keyboard series")
     log(f"exercise 1 by keyboard done, {sum(tally)} right, back on the menu")
 
@@ -555,16 +562,7 @@ def play_by_keys(d):
     d.gone("uitleg")
     log("help opened and closed by F1, the exercise kept the keys")
 
-    d.key("Return")
-    tally = []
-    for number in range(1, QUESTIONS_1 + 1):
-        answered = play_question_1(d, number, tally, by_keys=True)
-    d.active("Nee", "push button")
-    time.sleep(max(0.0, AFTER_ANSWER - (time.monotonic() - answered)))
-    d.key("Tab")
-    d.focus_on("Nee")
-    d.key("Return")
-    d.wait_for("oefening 2", "push button")
+    tally = series_1_by_keys(d, press="Return")
     log(f"exercise 1 by keys, {sum(tally)} right, back on the menu")
 
     # Exercise 2: three questions by number keys, then the door by Shift+Tab.

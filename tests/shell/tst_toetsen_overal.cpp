@@ -349,6 +349,13 @@ void TstToetsenOveral::routes_data()
             << S {QStringLiteral("stoppen"), QStringLiteral("instellingen"),
                   QStringLiteral("voorlezen"), QStringLiteral("instellingen")}
             << QStringLiteral("frmTumbelo1, gemaakt 0");
+    QTest::addRow("oefening_na_de_instellingen_verder")
+            << false << Route {cijfer(1), enter, terug, terug, enter, escape, tab, tab, enter}
+            << QStringLiteral("imgAntwoord_0")
+            << S {QStringLiteral("stoppen"),   QStringLiteral("instellingen"),
+                  QStringLiteral("voorlezen"), QStringLiteral("instellingen"),
+                  QStringLiteral("stoppen"),   QStringLiteral("starten")}
+            << QStringLiteral("frmTumbelo1, gemaakt 0");
     QTest::addRow("oefening_deur_met_shift_tab")
             << false << Route {cijfer(2), terug, enter} << QStringLiteral("cmdOefening1")
             << S {QStringLiteral("stoppen")} << QStringLiteral("frmMenu");
