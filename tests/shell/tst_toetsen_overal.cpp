@@ -311,7 +311,7 @@ void TstToetsenOveral::routes_data()
                                    << QStringLiteral("frmMenu");
     QTest::addRow("menu_info_en_escape")
             << false << Route {tab, tab, enter, tab, escape} << QStringLiteral("imgInfo")
-            << S {twee, QStringLiteral("informatie"), QStringLiteral("e-mail")}
+            << S {twee, QStringLiteral("informatie"), QStringLiteral("website")}
             << QStringLiteral("frmMenu");
     QTest::addRow("menu_muziekkeuze_open")
             << false << Route {terug, terug, enter, omlaag} << QStringLiteral("optMuziek_1")
