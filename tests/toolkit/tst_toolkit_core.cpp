@@ -3,6 +3,7 @@
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
+#include "toolkit/core/Instellingen.h"
 #include "toolkit/core/Random.h"
 #include "toolkit/core/Twips.h"
 
@@ -43,6 +44,9 @@ private Q_SLOTS:
 
     void randomRangeAndRepeatability();
     void resetForTestsPutsBackTheRun();
+
+    void schakelspel_data();
+    void schakelspel();
 
 private:
     QTemporaryDir m_root;
@@ -476,6 +480,66 @@ void TstToolkitCore::resetForTestsPutsBackTheRun()
     // The test seed is gone: a series starts from the clock again.
     randomize();
     QVERIFY(rnd() != seeded);
+}
+
+// Switch play as a therapist writes it: each setting's text, what it makes of it, or why not.
+void TstToolkitCore::schakelspel_data()
+{
+    QTest::addColumn<QString>("sleutel");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("goed");
+    QTest::addColumn<QList<int>>("spel"); // schakelaar, scantijd, stuiter, dubbel (ms)
+
+    const QList<int> standaard {0, 2000, 50, 300};
+    QTest::addRow("een_schakelaar") << "schakelaar"
+                                    << "1" << true << QList<int> {1, 2000, 50, 300};
+    QTest::addRow("twee_met_spaties") << "schakelaar"
+                                      << " 2 " << true << QList<int> {2, 2000, 50, 300};
+    QTest::addRow("drie_schakelaars") << "schakelaar"
+                                      << "3" << false << standaard;
+    QTest::addRow("schakelaar_woord") << "schakelaar"
+                                      << "ja" << false << standaard;
+    QTest::addRow("scantijd_komma") << "scantijd"
+                                    << "1,5" << true << QList<int> {0, 1500, 50, 300};
+    QTest::addRow("scantijd_ondergrens") << "scantijd"
+                                         << "0.5" << true << QList<int> {0, 500, 50, 300};
+    QTest::addRow("scantijd_bovengrens") << "scantijd"
+                                         << "10" << true << QList<int> {0, 10000, 50, 300};
+    QTest::addRow("scantijd_nul") << "scantijd"
+                                  << "0" << false << standaard;
+    QTest::addRow("scantijd_tekst") << "scantijd"
+                                    << "abc" << false << standaard;
+    QTest::addRow("scantijd_99") << "scantijd"
+                                 << "99" << false << standaard;
+    QTest::addRow("scantijd_nan") << "scantijd"
+                                  << "nan" << false << standaard;
+    QTest::addRow("drempel_punten") << "drempel"
+                                    << "0.08,0.5" << true << QList<int> {0, 2000, 80, 500};
+    QTest::addRow("drempel_komma_decimaal") << "drempel"
+                                            << "0,08;0,5" << true << QList<int> {0, 2000, 80, 500};
+    QTest::addRow("drempel_een_getal") << "drempel"
+                                       << "0.05" << false << standaard;
+    QTest::addRow("drempel_te_lang") << "drempel"
+                                     << "1,0.3" << false << standaard;
+}
+
+void TstToolkitCore::schakelspel()
+{
+    QFETCH(QString, sleutel);
+    QFETCH(QString, tekst);
+    QFETCH(bool, goed);
+    QFETCH(QList<int>, spel);
+
+    Instellingen::Schakelspel s;
+    const QString waarom
+            = sleutel == QLatin1String("schakelaar") ? Instellingen::leesSchakelaar(tekst, s)
+              : sleutel == QLatin1String("scantijd") ? Instellingen::leesScantijd(tekst, s)
+                                                     : Instellingen::leesDrempel(tekst, s);
+    QCOMPARE(waarom.isEmpty(), goed);
+    // A refusal names what it refused, as the person wrote it.
+    if (!goed)
+        QVERIFY2(waarom.contains(QLatin1Char('"') + tekst + QLatin1Char('"')), qPrintable(waarom));
+    QCOMPARE((QList<int> {int(s.schakelaar), s.scantijdMs, s.stuiterMs, s.dubbelMs}), spel);
 }
 
 QTEST_GUILESS_MAIN(TstToolkitCore)

@@ -35,4 +35,55 @@ QString soundFont()
     return algemeen(QStringLiteral("soundfont"));
 }
 
+namespace {
+
+// A number of seconds as a person writes it: "2", "1.5" or "1,5".
+bool seconden(const QString &tekst, double &waarde)
+{
+    bool ok = false;
+    waarde = QString(tekst).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+QString leesSchakelaar(const QString &tekst, Schakelspel &spel)
+{
+    const QString t = tekst.trimmed();
+    if (t == QLatin1String("0") || t == QLatin1String("1") || t == QLatin1String("2")) {
+        spel.schakelaar = Schakelaar(t.toInt());
+        return {};
+    }
+    return QStringLiteral("moet 0 (muis en toetsen), 1 of 2 (schakelaars) zijn, niet \"%1\"")
+            .arg(tekst);
+}
+
+QString leesScantijd(const QString &tekst, Schakelspel &spel)
+{
+    double s = 0;
+    // Written out, so that NaN and infinities fail too.
+    if (!seconden(tekst, s) || !(s >= 0.5 && s <= 10.0))
+        return QStringLiteral("moet een aantal seconden van 0,5 tot 10 zijn, niet \"%1\"")
+                .arg(tekst);
+    spel.scantijdMs = int(s * 1000 + 0.5);
+    return {};
+}
+
+QString leesDrempel(const QString &tekst, Schakelspel &spel)
+{
+    // "STUITER,DUBBEL" in seconds; with a comma as the decimal sign, a semicolon between them.
+    const QChar tussen = tekst.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    const QStringList delen = tekst.split(tussen);
+    double stuiter = 0, dubbel = 0;
+    if (delen.size() != 2 || !seconden(delen[0], stuiter) || !seconden(delen[1], dubbel)
+        || !(stuiter >= 0 && stuiter <= 0.5) || !(dubbel >= 0 && dubbel <= 2))
+        return QStringLiteral("moet twee aantallen seconden zijn, zoals 0.05,0.3: de kortste "
+                              "druk (0 tot 0,5) en de tijd tot een tweede druk telt (0 tot 2), "
+                              "niet \"%1\"")
+                .arg(tekst);
+    spel.stuiterMs = int(stuiter * 1000 + 0.5);
+    spel.dubbelMs = int(dubbel * 1000 + 0.5);
+    return {};
+}
+
 } // namespace Instellingen

@@ -18,4 +18,24 @@ QString bestand();
 // [algemeen] soundfont: the SoundFont the music plays with instead of the program's own.
 QString soundFont();
 
+// How a child chooses: with the mouse and keys, or with one or two switches.
+enum class Schakelaar { Geen = 0, Een = 1, Twee = 2 };
+
+// Switch play as set: which way, how long the ring rests on each choice, and the two thresholds
+// of a switch's quirks.
+struct Schakelspel
+{
+    Schakelaar schakelaar = Schakelaar::Geen;
+    int scantijdMs = 2000; // 0.5 to 10 s
+    int stuiterMs = 50; // a press shorter than this is contact bounce
+    int dubbelMs = 300; // a second press this soon after the first is ignored
+};
+
+// Each reader takes the text of a setting (`schakelaar`, `scantijd`, `drempel`) and sets its part
+// of `spel`; for a text it cannot take it leaves `spel` as it was and gives the reason, in Dutch,
+// to put after the setting's name.
+QString leesSchakelaar(const QString &tekst, Schakelspel &spel);
+QString leesScantijd(const QString &tekst, Schakelspel &spel);
+QString leesDrempel(const QString &tekst, Schakelspel &spel);
+
 } // namespace Instellingen
