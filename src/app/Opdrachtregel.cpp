@@ -2,7 +2,9 @@
 
 #include "app/Controleer.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/Instellingen.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -45,6 +47,12 @@ struct Opties
 {
     QCommandLineParser parser;
     const QCommandLineOption vragen {QStringLiteral("vragen"), QString(), QStringLiteral("MAP")};
+    const QCommandLineOption schakelaar {QStringLiteral("schakelaar"), QString(),
+                                         QStringLiteral("AANTAL")};
+    const QCommandLineOption scantijd {QStringLiteral("scantijd"), QString(),
+                                       QStringLiteral("SECONDEN")};
+    const QCommandLineOption drempel {QStringLiteral("drempel"), QString(),
+                                      QStringLiteral("SECONDEN,SECONDEN")};
     const QCommandLineOption controleer {QStringLiteral("controleer")};
     const QCommandLineOption hulp {
             QStringList {QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}};
@@ -55,7 +63,7 @@ struct Opties
         // "-platform" is the windowing toolkit's, not -p -l -a ...; read letter by letter,
         // "-reverse" would ask for the version.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({vragen, controleer, hulp, versie});
+        parser.addOptions({vragen, schakelaar, scantijd, drempel, controleer, hulp, versie});
         m_gelezen = parser.parse(argumenten);
     }
 
@@ -99,15 +107,25 @@ QString fout(const Opties &opties, const QStringList &argumenten)
         return QStringLiteral("onbekende optie of argument \"%1\"")
                 .arg(opties.parser.positionalArguments().first());
     }
-    // The parser's other complaints are about values: one given to a switch, or none after
-    // --vragen, which can only be the last argument.
-    const QString metWaarde = getypt([](const QString &a) {
+    // The parser's other complaints are about values: one given to a switch, or none after an
+    // option that takes one, which can only be the last argument.
+    const auto neemtWaarde = [&opties](const QString &naam) {
+        for (const QCommandLineOption *optie :
+             {&opties.vragen, &opties.schakelaar, &opties.scantijd, &opties.drempel}) {
+            if (optie->names().contains(naam))
+                return true;
+        }
+        return false;
+    };
+    const QString metWaarde = getypt([&](const QString &a) {
         return a.startsWith(QLatin1Char('-')) && a.contains(QLatin1Char('='))
-               && naamVan(a) != QLatin1String("vragen");
+               && !neemtWaarde(naamVan(a));
     });
     if (!metWaarde.isEmpty())
         return QStringLiteral("bij \"%1\" hoort geen waarde").arg(metWaarde.section('=', 0, 0));
-    return QStringLiteral("na \"%1\" hoort een map").arg(argumenten.last());
+    if (naamVan(argumenten.last()) == QLatin1String("vragen"))
+        return QStringLiteral("na \"%1\" hoort een map").arg(argumenten.last());
+    return QStringLiteral("na \"%1\" hoort een waarde").arg(argumenten.last());
 }
 
 } // namespace
@@ -136,6 +154,33 @@ std::optional<int> verwerk(const QStringList &argumenten, QTextStream &uit, QTex
         uit.flush();
         return 0;
     }
+
+    // Switch play: the configuration file first, then what the command line says instead. A bad
+    // value in the file is passed over with a line; one typed now is a mistake to correct.
+    QStringList waarschuwingen;
+    Instellingen::Schakelspel spel = Instellingen::schakelspel(waarschuwingen);
+    for (const QString &regel : std::as_const(waarschuwingen))
+        fouten << QStringLiteral("tumbelo: %1\n").arg(regel);
+    const struct
+    {
+        const QCommandLineOption &optie;
+        QString (*lees)(const QString &, Instellingen::Schakelspel &);
+    } lezers[] = {{opties.schakelaar, Instellingen::leesSchakelaar},
+                  {opties.scantijd, Instellingen::leesScantijd},
+                  {opties.drempel, Instellingen::leesDrempel}};
+    for (const auto &lezer : lezers) {
+        if (!opties.parser.isSet(lezer.optie))
+            continue;
+        if (const QString waarom = lezer.lees(opties.parser.value(lezer.optie), spel);
+            !waarom.isEmpty()) {
+            fouten << QStringLiteral("tumbelo: --%1 %2\nZie \"tumbelo --help\" voor de opties.\n")
+                              .arg(lezer.optie.names().first(), waarom);
+            fouten.flush();
+            return 2;
+        }
+    }
+    fouten.flush();
+    Algemeen::Schakelspel = spel;
 
     const bool controleer = opties.parser.isSet(opties.controleer);
     if (opties.parser.isSet(opties.vragen)) {

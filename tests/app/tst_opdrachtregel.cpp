@@ -1,8 +1,11 @@
 // The child's program's command line: what it accepts, what it refuses, where it looks.
 #include "app/Opdrachtregel.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
@@ -17,6 +20,8 @@ private Q_SLOTS:
     void cleanup();
     void verwerk_data();
     void verwerk();
+    void schakelspelUitHetBestand_data();
+    void schakelspelUitHetBestand();
 
 private:
     QTemporaryDir m_dir;
@@ -38,6 +43,7 @@ void TstOpdrachtregel::cleanupTestCase()
 void TstOpdrachtregel::cleanup()
 {
     Mappen::setVragenMap({});
+    Algemeen::Schakelspel = {};
 }
 
 void TstOpdrachtregel::verwerk_data()
@@ -70,6 +76,22 @@ void TstOpdrachtregel::verwerk_data()
                                     << "onbekende optie of argument \"--vraag\"";
     QTest::addRow("a stray argument")
             << QStringList {"set"} << 2 << none << false << "onbekende optie of argument \"set\"";
+
+    // Switch play: a value that cannot be taken is a mistake to correct at once.
+    QTest::addRow("one switch") << QStringList {"--schakelaar", "1", "--scantijd", "1,5"} << -1
+                                << none << true << none;
+    QTest::addRow("a scan time of 0") << QStringList {"--scantijd", "0"} << 2 << none << true
+                                      << "--scantijd moet een aantal seconden van 0,5 tot 10 zijn";
+    QTest::addRow("a scan time in words")
+            << QStringList {"--scantijd=abc"} << 2 << none << true << "niet \"abc\"";
+    QTest::addRow("a scan time of 99")
+            << QStringList {"--scantijd", "99"} << 2 << none << true << "niet \"99\"";
+    QTest::addRow("three switches") << QStringList {"--schakelaar", "3"} << 2 << none << true
+                                    << "--schakelaar moet 0 (muis en toetsen), 1 of 2";
+    QTest::addRow("one threshold") << QStringList {"--drempel", "0.05"} << 2 << none << true
+                                   << "--drempel moet twee aantallen seconden zijn";
+    QTest::addRow("no value after --scantijd") << QStringList {"--scantijd"} << 2 << none << false
+                                               << "na \"--scantijd\" hoort een waarde";
 
     // Without a window: told before a display is needed, refused alike.
     QTest::addRow("help") << QStringList {"--help"} << 0 << none << false
@@ -116,6 +138,60 @@ void TstOpdrachtregel::verwerk()
         QCOMPARE(gezegd, QString());
     else
         QVERIFY2(gezegd.contains(said), qPrintable(gezegd));
+}
+
+// What a therapist wrote in the configuration file holds unless the command line says otherwise;
+// what cannot be taken from it is one line on standard error, and the program plays on.
+void TstOpdrachtregel::schakelspelUitHetBestand_data()
+{
+    QTest::addColumn<QByteArray>("bestand");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("spel"); // schakelaar, scantijd, stuiter, dubbel (ms)
+    QTest::addColumn<QString>("said");
+
+    QTest::addRow("from the file")
+            << QByteArray("[algemeen]\nschakelaar=1\nscantijd=3\ndrempel=0.1,0.5\n")
+            << QStringList {} << QList<int> {1, 3000, 100, 500} << QString();
+    QTest::addRow("the command line wins")
+            << QByteArray("[algemeen]\nschakelaar=1\nscantijd=3\n")
+            << QStringList {"--schakelaar", "2"} << QList<int> {2, 3000, 50, 300} << QString();
+    QTest::addRow("a bad value in the file")
+            << QByteArray("[algemeen]\nschakelaar=1\nscantijd=abc\n") << QStringList {}
+            << QList<int> {1, 2000, 50, 300}
+            << "tumbelo.conf: [algemeen] scantijd moet een aantal seconden van 0,5 tot 10 zijn, "
+               "niet \"abc\"; de standaardwaarde geldt";
+    QTest::addRow("no file") << QByteArray() << QStringList {} << QList<int> {0, 2000, 50, 300}
+                             << QString();
+}
+
+void TstOpdrachtregel::schakelspelUitHetBestand()
+{
+    QFETCH(QByteArray, bestand);
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, spel);
+    QFETCH(QString, said);
+
+    QTemporaryDir config;
+    const QByteArray was = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const auto terug = qScopeGuard([&was] { qputenv("XDG_CONFIG_HOME", was); });
+    if (!bestand.isEmpty()) {
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("tumbelo")));
+        QFile f(config.filePath(QStringLiteral("tumbelo/tumbelo.conf")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bestand);
+    }
+
+    QString out, err;
+    QTextStream uit(&out), fouten(&err);
+    const QStringList all = QStringList {QStringLiteral("tumbelo")} + arguments;
+    QCOMPARE(Opdrachtregel::verwerk(all, uit, fouten).value_or(-1), -1);
+    const Instellingen::Schakelspel &s = Algemeen::Schakelspel;
+    QCOMPARE((QList<int> {int(s.schakelaar), s.scantijdMs, s.stuiterMs, s.dubbelMs}), spel);
+    if (said.isEmpty())
+        QCOMPARE(err, QString());
+    else
+        QVERIFY2(err.contains(said) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TstOpdrachtregel)

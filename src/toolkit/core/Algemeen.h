@@ -3,6 +3,7 @@
 // The design's general module: what every screen shares for the whole run. Its asset folders are
 // the namespace Mappen of Folders.h, included here so that one include brings the whole module.
 #include "toolkit/core/Folders.h"
+#include "toolkit/core/Instellingen.h"
 
 #include <QString>
 
@@ -15,5 +16,9 @@ inline QString SpelerNaam;
 // True while the current question may be answered. One flag for both exercise screens and the
 // settings panel: answer clicks and countdown ticks do nothing while it is false.
 inline bool AntwoordToegelaten = false;
+
+// How the child chooses for the whole run: the mouse and keys, or one or two switches. Set from
+// the configuration file and the command line before the first screen.
+inline Instellingen::Schakelspel Schakelspel;
 
 } // namespace Algemeen

@@ -87,3 +87,27 @@ QString leesDrempel(const QString &tekst, Schakelspel &spel)
 }
 
 } // namespace Instellingen
+
+namespace Instellingen {
+
+Schakelspel schakelspel(QStringList &waarschuwingen)
+{
+    Schakelspel spel;
+    const struct
+    {
+        const char *sleutel;
+        QString (*lees)(const QString &, Schakelspel &);
+    } lezers[] = {
+            {"schakelaar", leesSchakelaar}, {"scantijd", leesScantijd}, {"drempel", leesDrempel}};
+    for (const auto &lezer : lezers) {
+        const QString tekst = algemeen(QLatin1String(lezer.sleutel));
+        if (tekst.isEmpty())
+            continue;
+        if (const QString waarom = lezer.lees(tekst, spel); !waarom.isEmpty())
+            waarschuwingen << QStringLiteral("%1: [algemeen] %2 %3; de standaardwaarde geldt")
+                                      .arg(bestand(), QLatin1String(lezer.sleutel), waarom);
+    }
+    return spel;
+}
+
+} // namespace Instellingen

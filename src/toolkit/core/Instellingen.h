@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What a parent or a teacher sets for the program in the user's configuration file: tumbelo.conf
 // in the folder tumbelo of the XDG configuration folder (~/.config/tumbelo/tumbelo.conf), an INI
@@ -37,5 +38,9 @@ struct Schakelspel
 QString leesSchakelaar(const QString &tekst, Schakelspel &spel);
 QString leesScantijd(const QString &tekst, Schakelspel &spel);
 QString leesDrempel(const QString &tekst, Schakelspel &spel);
+
+// Switch play as the configuration file sets it; for each setting it cannot take, a line in
+// Dutch naming the file and the setting goes to `waarschuwingen`, and the default holds.
+Schakelspel schakelspel(QStringList &waarschuwingen);
 
 } // namespace Instellingen
