@@ -56,24 +56,30 @@ bool Scanner::takeKey(const QKeyEvent &key)
         return false;
     // A switch held down repeats: only its first going down and its last coming up count.
     if (key.isAutoRepeat())
-        return true;
+        return k == m_downKey;
     if (key.type() == QEvent::KeyPress) {
+        // Where nothing takes part (a layer with nothing scanned), the keys press as ever.
+        if (m_row.controls().empty())
+            return false;
         m_downKey = k;
         m_downAt = key.timestamp();
         return true;
     }
-    // Coming up from a press that was not taken here (the feedback guard dropped it).
+    // Coming up from a press that was not taken here: the keys' own or one the guard dropped.
     if (key.type() != QEvent::KeyRelease || k != m_downKey)
-        return true;
+        return false;
     m_downKey = 0;
     // An event without a time (made up by a program, not by a person) is not judged by it.
     const quint64 upAt = key.timestamp();
     const bool timed = m_downAt != 0 && upAt != 0;
     if (timed && between(m_downAt, upAt) < quint32(m_bounceMs))
         return true;
-    if (timed && m_counted && between(m_countedAt, m_downAt) < quint32(m_doublePressMs))
+    // A hand that shakes presses the same switch again; the other switch is another press.
+    if (timed && m_counted && k == m_countedKey
+        && between(m_countedAt, m_downAt) < quint32(m_doublePressMs))
         return true;
     m_counted = true;
+    m_countedKey = k;
     m_countedAt = m_downAt;
     pressed(k);
     return true;

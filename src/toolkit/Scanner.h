@@ -58,7 +58,8 @@ public:
     // True while the lit choice's name is still being said: the next step waits for it.
     void setSpeaking(std::function<bool()> speaking) { m_speaking = std::move(speaking); }
 
-    // A key of the window the row lies in; true when it was a switch's, taken here.
+    // A key of the window the row lies in; true when it was a switch's, taken here. A switch
+    // counts when it comes up again: only then is its press known to be no bounce.
     bool takeKey(const QKeyEvent &key);
 
 private:
@@ -89,6 +90,7 @@ private:
     int m_downKey = 0; // the switch held down, 0 for none
     quint64 m_downAt = 0;
     bool m_counted = false;
+    int m_countedKey = 0;
     quint64 m_countedAt = 0; // when the last press that counted went down
 };
 

@@ -259,7 +259,7 @@ void pressSwitch(const Step &step)
 
 void scanColumns()
 {
-    QTest::addColumn<bool>("inQuestion"); // the answers, or Starten and Volgende between questions
+    QTest::addColumn<int>("shows"); // Answers, Buttons or Unscanned
     QTest::addColumn<int>("guardMs"); // how long after an answer the feedback guard refuses input
     QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<QString>("ring"); // the control the ring surrounds afterwards
@@ -268,6 +268,12 @@ void scanColumns()
     QTest::addColumn<QList<int>>("chosen");
     QTest::addColumn<QStringList>("clicked");
 }
+
+// What the screen shows: a question's answers; Starten and Volgende between questions; or only
+// what a switch does not step through.
+constexpr int Answers = 0;
+constexpr int Buttons = 1;
+constexpr int Unscanned = 2;
 
 const QString a0 = QStringLiteral("cmdKeuze_0");
 const QString a1 = QStringLiteral("cmdKeuze_1");
@@ -291,59 +297,60 @@ void TstChooser::oneSwitch_data()
     const I twoRoundsPointed {0, 1, 2, 3, 0, 1, 2, 3};
 
     QTest::addRow("steps_through_the_answers")
-            << true << 0 << ticks(3) << a2 << names(QStringLiteral("1 2 3")) << I {0, 1, 2} << I {}
-            << none;
+            << Answers << 0 << ticks(3) << a2 << names(QStringLiteral("1 2 3")) << I {0, 1, 2}
+            << I {} << none;
     QTest::addRow("space_chooses_the_lit")
-            << true << 0 << (ticks(2) << press()) << a1 << names(QStringLiteral("1 2")) << I {0, 1}
-            << I {1} << none;
+            << Answers << 0 << (ticks(2) << press()) << a1 << names(QStringLiteral("1 2"))
+            << I {0, 1} << I {1} << none;
     QTest::addRow("enter_chooses_too")
-            << true << 0 << (ticks(3) << press(Qt::Key_Return)) << a2
+            << Answers << 0 << (ticks(3) << press(Qt::Key_Return)) << a2
             << names(QStringLiteral("1 2 3")) << I {0, 1, 2} << I {2} << none;
     // The ring the program put on the first answer was not said: the press says it first.
     QTest::addRow("press_before_the_first_step_only_begins")
-            << true << 0 << QList<Step> {press()} << a0 << names(QStringLiteral("1")) << I {0}
+            << Answers << 0 << QList<Step> {press()} << a0 << names(QStringLiteral("1")) << I {0}
             << I {} << none;
     QTest::addRow("bounce_is_no_press")
-            << true << 0 << (ticks(2) << press(Qt::Key_Space, 1000, 49) << ticks(1)) << a2
+            << Answers << 0 << (ticks(2) << press(Qt::Key_Space, 1000, 49) << ticks(1)) << a2
             << names(QStringLiteral("1 2 3")) << I {0, 1, 2} << I {} << none;
     QTest::addRow("press_just_long_enough")
-            << true << 0 << (ticks(2) << press(Qt::Key_Space, 1000, 50)) << a1
+            << Answers << 0 << (ticks(2) << press(Qt::Key_Space, 1000, 50)) << a1
             << names(QStringLiteral("1 2")) << I {0, 1} << I {1} << none;
     // Down at 0, 200 (too soon after the first) and 600 ms.
     QTest::addRow("double_press_counts_once")
-            << true << 0
+            << Answers << 0
             << (ticks(2) << press() << press(Qt::Key_Space, 100) << press(Qt::Key_Space, 300)) << a1
             << names(QStringLiteral("1 2")) << I {0, 1} << I {1, 1} << none;
     QTest::addRow("held_switch_counts_once")
-            << true << 0 << (ticks(2) << press(Qt::Key_Space, 1000, 100, 5)) << a1
+            << Answers << 0 << (ticks(2) << press(Qt::Key_Space, 1000, 100, 5)) << a1
             << names(QStringLiteral("1 2")) << I {0, 1} << I {1} << none;
     QTest::addRow("guard_drops_presses_during_feedback")
-            << true << 1000
+            << Answers << 1000
             << (ticks(2) << press() << press(Qt::Key_Space, 500) << press(Qt::Key_Space, 1500))
             << a1 << names(QStringLiteral("1 2")) << I {0, 1} << I {1, 1} << none;
     QTest::addRow("rests_after_two_rounds")
-            << true << 0 << ticks(12) << a0 << twoRounds << twoRoundsPointed << I {} << none;
-    QTest::addRow("press_wakes_without_choosing") << true << 0 << (ticks(9) << press() << ticks(1))
-                                                  << a1 << twoRounds + names(QStringLiteral("1 2"))
-                                                  << twoRoundsPointed + I {0, 1} << I {} << none;
+            << Answers << 0 << ticks(12) << a0 << twoRounds << twoRoundsPointed << I {} << none;
+    QTest::addRow("press_wakes_without_choosing")
+            << Answers << 0 << (ticks(9) << press() << ticks(1)) << a1
+            << twoRounds + names(QStringLiteral("1 2")) << twoRoundsPointed + I {0, 1} << I {}
+            << none;
     QTest::addRow("a_press_starts_two_rounds_anew")
-            << true << 0 << (ticks(8) << press() << ticks(9)) << a0 << twoRounds + twoRounds
+            << Answers << 0 << (ticks(8) << press() << ticks(9)) << a0 << twoRounds + twoRounds
             << twoRoundsPointed + twoRoundsPointed << I {3} << none;
     QTest::addRow("speech_holds_the_step")
-            << true << 0 << (ticks(1) << speech(true) << ticks(3) << speech(false) << ticks(1))
+            << Answers << 0 << (ticks(1) << speech(true) << ticks(3) << speech(false) << ticks(1))
             << a1 << names(QStringLiteral("1 2")) << I {0, 1} << I {} << none;
     QTest::addRow("number_key_still_chooses")
-            << true << 0 << (ticks(2) << press(Qt::Key_3)) << a1 << names(QStringLiteral("1 2"))
+            << Answers << 0 << (ticks(2) << press(Qt::Key_3)) << a1 << names(QStringLiteral("1 2"))
             << I {0, 1} << I {2} << none;
     QTest::addRow("steps_through_the_controls")
-            << false << 0 << ticks(3) << starten
+            << Buttons << 0 << ticks(3) << starten
             << names(QStringLiteral("starten volgende starten")) << I {} << I {} << none;
     QTest::addRow("space_presses_the_lit_control")
-            << false << 0 << (ticks(2) << press()) << volgende
+            << Buttons << 0 << (ticks(2) << press()) << volgende
             << names(QStringLiteral("starten volgende")) << I {} << I {} << QStringList {volgende};
     // The click moves the focus: the ring goes on from there.
     QTest::addRow("mouse_still_clicks_and_the_ring_comes_back")
-            << false << 0 << (ticks(1) << click(volgende) << ticks(1)) << starten
+            << Buttons << 0 << (ticks(1) << click(volgende) << ticks(1)) << starten
             << names(QStringLiteral("starten starten")) << I {} << I {} << QStringList {volgende};
 }
 
@@ -353,37 +360,46 @@ void TstChooser::twoSwitches_data()
     using I = QList<int>;
     const QStringList none;
 
-    QTest::addRow("space_steps") << true << 0 << presses(3) << a2 << names(QStringLiteral("1 2 3"))
-                                 << I {0, 1, 2} << I {} << none;
-    QTest::addRow("steps_wrap") << true << 0 << presses(10) << a1
+    QTest::addRow("space_steps") << Answers << 0 << presses(3) << a2
+                                 << names(QStringLiteral("1 2 3")) << I {0, 1, 2} << I {} << none;
+    QTest::addRow("steps_wrap") << Answers << 0 << presses(10) << a1
                                 << names(QStringLiteral("1 2 3 4 1 2 3 4 1 2"))
                                 << I {0, 1, 2, 3, 0, 1, 2, 3, 0, 1} << I {} << none;
-    QTest::addRow("enter_chooses") << true << 0 << (presses(2) << press(Qt::Key_Return)) << a1
+    QTest::addRow("enter_chooses") << Answers << 0 << (presses(2) << press(Qt::Key_Return)) << a1
                                    << names(QStringLiteral("1 2")) << I {0, 1} << I {1} << none;
     QTest::addRow("enter_in_a_new_row_only_begins")
-            << true << 0 << QList<Step> {press(Qt::Key_Return)} << a0 << names(QStringLiteral("1"))
-            << I {0} << I {} << none;
+            << Answers << 0 << QList<Step> {press(Qt::Key_Return)} << a0
+            << names(QStringLiteral("1")) << I {0} << I {} << none;
     QTest::addRow("nothing_moves_by_itself")
-            << true << 0 << ticks(5) << a0 << none << I {} << I {} << none;
+            << Answers << 0 << ticks(5) << a0 << none << I {} << I {} << none;
     QTest::addRow("bounce_is_no_step")
-            << true << 0 << (presses(1) << press(Qt::Key_Space, 1000, 20)) << a0
+            << Answers << 0 << (presses(1) << press(Qt::Key_Space, 1000, 20)) << a0
             << names(QStringLiteral("1")) << I {0} << I {} << none;
     QTest::addRow("double_press_steps_once")
-            << true << 0 << (presses(1) << press(Qt::Key_Space, 100) << press(Qt::Key_Space, 300))
-            << a1 << names(QStringLiteral("1 2")) << I {0, 1} << I {} << none;
-    QTest::addRow("held_switch_steps_once")
-            << true << 0 << (presses(1) << press(Qt::Key_Space, 1000, 100, 5)) << a1
+            << Answers << 0
+            << (presses(1) << press(Qt::Key_Space, 100) << press(Qt::Key_Space, 300)) << a1
             << names(QStringLiteral("1 2")) << I {0, 1} << I {} << none;
-    QTest::addRow("number_key_still_chooses")
-            << true << 0 << QList<Step> {press(Qt::Key_4)} << a0 << none << I {} << I {3} << none;
+    QTest::addRow("the_other_switch_soon_after_counts")
+            << Answers << 0 << (presses(2) << press(Qt::Key_Return, 100)) << a1
+            << names(QStringLiteral("1 2")) << I {0, 1} << I {1} << none;
+    QTest::addRow("held_switch_steps_once")
+            << Answers << 0 << (presses(1) << press(Qt::Key_Space, 1000, 100, 5)) << a1
+            << names(QStringLiteral("1 2")) << I {0, 1} << I {} << none;
+    QTest::addRow("number_key_still_chooses") << Answers << 0 << QList<Step> {press(Qt::Key_4)}
+                                              << a0 << none << I {} << I {3} << none;
+    // Where nothing takes part, the keys move and press as ever.
+    QTest::addRow("keys_as_ever_where_nothing_is_scanned")
+            << Unscanned << 0 << QList<Step> {press(Qt::Key_Tab), press(Qt::Key_Space)}
+            << QStringLiteral("imgHelp") << names(QStringLiteral("help")) << I {} << I {}
+            << QStringList {QStringLiteral("imgHelp")};
     QTest::addRow("enter_presses_the_lit_control")
-            << false << 0 << (presses(2) << press(Qt::Key_Enter)) << volgende
+            << Buttons << 0 << (presses(2) << press(Qt::Key_Enter)) << volgende
             << names(QStringLiteral("starten volgende")) << I {} << I {} << QStringList {volgende};
 }
 
 void TstChooser::scan(Scanning way)
 {
-    QFETCH(bool, inQuestion);
+    QFETCH(int, shows);
     QFETCH(int, guardMs);
     QFETCH(QList<Step>, steps);
     QFETCH(QString, ring);
@@ -399,9 +415,9 @@ void TstChooser::scan(Scanning way)
     hints->setMouseDoubleClickInterval(guardMs);
     frmKeuze &scherm = *m_scherm;
     // In a question only the answers show; between questions Starten and Volgende do.
-    scherm.open = inQuestion;
-    scherm.cmdStarten->setVisible(!inQuestion);
-    scherm.cmdVolgende->setVisible(!inQuestion);
+    scherm.open = shows == Answers;
+    scherm.cmdStarten->setVisible(shows == Buttons);
+    scherm.cmdVolgende->setVisible(shows == Buttons);
     scherm.chooser->setSpeaking([&scherm] { return scherm.spreekt; });
     scherm.chooser->setScanning(way, 2000);
     auto *timer = scherm.findChild<Timer *>(QStringLiteral("tmrScan"));
