@@ -87,20 +87,26 @@ bool Chooser::eventFilter(QObject *watched, QEvent *event)
 
     // Every event of the program passes here; all but keys and the mouse go straight on.
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
+    const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    if ((!isKey && type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
         || m_screen.isUnloaded())
         return false;
     const auto *widget = qobject_cast<const QWidget *>(watched);
 
-    if (type == QEvent::KeyPress) {
+    if (isKey) {
         const auto &key = *static_cast<const QKeyEvent *>(event);
         if (!widget || !isOwnWindow(widget))
             return false;
         // A held key, or one pressed while the answer's sound played, would skip its feedback:
         // on this screen, and on the "EINDE !" box it puts up after the last answer.
-        if (m_guard && m_guard->drops(&key))
+        if (type == QEvent::KeyPress && m_guard && m_guard->drops(&key))
             return true;
-        return widget->window() == &m_screen && handleKey(key);
+        if (widget->window() != &m_screen)
+            return false;
+        // A switch counts when it comes up again: only then is its press known to be no bounce.
+        if (m_scanner && m_scanner->takeKey(key))
+            return true;
+        return type == QEvent::KeyPress && handleKey(key);
     }
 
     // Every mouse event of the screen passes its QWindow before it reaches a control.
@@ -318,18 +324,90 @@ void Chooser::press(bool ringShown)
             }
         }
     }
-    if (pressed) {
-        if (auto *button = qobject_cast<QAbstractButton *>(pressed))
-            button->click();
-        else if (auto *picture = qobject_cast<Picture *>(pressed))
-            Q_EMIT picture->clicked();
-        else if (auto *label = qobject_cast<Label *>(pressed))
-            Q_EMIT label->clicked();
-        if (!m_screen.isUnloaded())
-            followLayers(before, pressed);
-    } else if (at >= 0) {
+    if (pressed)
+        pressControl(pressed);
+    else if (at >= 0)
         Q_EMIT chosen(choices[size_t(at)].answer);
+}
+
+void Chooser::pressControl(QWidget *pressed)
+{
+    Layer *before = &activeLayer();
+    if (auto *button = qobject_cast<QAbstractButton *>(pressed))
+        button->click();
+    else if (auto *picture = qobject_cast<Picture *>(pressed))
+        Q_EMIT picture->clicked();
+    else if (auto *label = qobject_cast<Label *>(pressed))
+        Q_EMIT label->clicked();
+    if (!m_screen.isUnloaded())
+        followLayers(before, pressed);
+}
+
+Scanner &Chooser::scanner()
+{
+    if (!m_scanner) {
+        Scanner::Row row;
+        row.controls = [this] {
+            return scannedNow();
+        };
+        row.marked = [this]() -> QWidget * {
+            const int at = focused();
+            return at < 0 ? nullptr : activeLayer().choices[size_t(at)].control;
+        };
+        row.light = [this](QWidget *control, bool say) {
+            if (const Choice *choice = choiceOf(control)) {
+                // The ring shows again after the mouse: the switch child follows it.
+                noteKeyMove();
+                focusOn(*choice, say);
+            }
+        };
+        row.choose = [this](QWidget *control) {
+            const Choice *choice = choiceOf(control);
+            if (choice && choice->answer >= 0)
+                Q_EMIT chosen(choice->answer);
+            else if (choice)
+                pressControl(control);
+        };
+        m_scanner = new Scanner(std::move(row),
+                                m_screen.addTimer(QStringLiteral("tmrScan"), 2000, false), this);
     }
+    return *m_scanner;
+}
+
+void Chooser::setScanning(Scanning way, int stepMs)
+{
+    scanner().setWay(way, stepMs);
+}
+
+void Chooser::setSwitchQuirks(int bounceMs, int doublePressMs)
+{
+    scanner().setQuirks(bounceMs, doublePressMs);
+}
+
+void Chooser::setSpeaking(std::function<bool()> speaking)
+{
+    scanner().setSpeaking(std::move(speaking));
+}
+
+std::vector<QWidget *> Chooser::scannedNow()
+{
+    std::vector<QWidget *> row;
+    if (m_screen.isUnloaded())
+        return row;
+    for (const Choice &choice : activeLayer().choices) {
+        if ((choice.answer >= 0 || choice.scanned) && reachable(choice))
+            row.push_back(choice.control);
+    }
+    return row;
+}
+
+const Chooser::Choice *Chooser::choiceOf(const QWidget *control)
+{
+    for (const Choice &choice : activeLayer().choices) {
+        if (choice.control == control)
+            return &choice;
+    }
+    return nullptr;
 }
 
 void Chooser::followLayers(const Layer *before, QWidget *pressed)

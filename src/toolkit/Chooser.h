@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "Scanner.h"
+
 #include <functional>
 #include <vector>
 
@@ -44,6 +46,7 @@ public:
         std::function<QString()> name = {}; // said when the focus comes here by key
         int answer = -1; // an answer's index; choosing it emits chosen()
         QWidget *marked = nullptr; // what the ring surrounds, when not the control itself
+        bool scanned = false; // a control that switch play steps through; answers always are
     };
     // An answer: its number key is `index` + 1; its name is the screen's to say (pointedAt).
     static Choice answer(int index, QWidget *control, QWidget *marked = nullptr);
@@ -73,6 +76,16 @@ public:
     void onEscape(std::function<void()> action) { m_escape = std::move(action); }
     // What F1 does: help.
     void onHelp(std::function<void()> action) { m_help = std::move(action); }
+
+    // Switch play: Space and Enter become the switches, and the ring steps through the answers
+    // that can be chosen now and the scanned controls that can be pressed, every `stepMs` on the
+    // screen's timer "tmrScan" with one switch; each lit choice is said as a key move says it.
+    // Number keys, Tab, the arrows and the mouse go on working, for the adult beside the child.
+    void setScanning(Scanning way, int stepMs = 2000);
+    // How presses shorter than `bounceMs`, or within `doublePressMs` of the last, are ignored.
+    void setSwitchQuirks(int bounceMs, int doublePressMs);
+    // True while a name is still being said: an automatic step waits until it has ended.
+    void setSpeaking(std::function<bool()> speaking);
 
     // The focus on the first answer, or on a screen without answers its first control, as the
     // program puts it there: nothing is said.
@@ -108,6 +121,12 @@ private:
     void moveInGrid(int key);
     // Enter or Space: the marked control, else Starten or Volgende, else the marked answer.
     void press(bool ringShown);
+    // Presses `pressed` as its click would, and follows a layer it opened or closed.
+    void pressControl(QWidget *pressed);
+    Scanner &scanner();
+    // Switch play's row: the scanned choices of the active layer that can be chosen now.
+    std::vector<QWidget *> scannedNow();
+    const Choice *choiceOf(const QWidget *control);
     // The child moves by keys: the ring shows again.
     void noteKeyMove();
     void focusOn(const Choice &choice, bool byKey);
@@ -128,6 +147,7 @@ private:
     std::function<void()> m_help;
     bool m_mouseInUse = false; // the child uses the mouse: no ring until the next key
     QPoint m_pointerAtKey; // where the pointer stood at the last key
+    Scanner *m_scanner = nullptr; // made when switch play is first set
 };
 
 } // namespace Toolkit
