@@ -140,6 +140,8 @@ std::vector<Chooser::Choice> ToolStrip::choices() const
     std::vector<Chooser::Choice> all;
     for (Picture *icon : icons()) {
         all.push_back(Chooser::control(icon));
+        // A switch reaches the menu's door: the way to the goodbye.
+        all.back().scanned = icon == imgSluiten && imgInfo;
         if (icon == imgMuziek) {
             all.back().name = [] {
                 return Spreeknamen::muziek(Muziek::speler().playState()

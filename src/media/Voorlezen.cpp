@@ -93,6 +93,7 @@ Voorlezen &Voorlezen::instance()
             if (current())
                 current()->zeg(name);
         });
+        Toolkit::setSpeechBusy([] { return current() && current()->spreekt(); });
         static const bool endsWithTheApplication = (qAddPostRoutine([] {
                                                         delete current();
                                                         current() = nullptr;

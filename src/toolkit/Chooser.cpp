@@ -4,6 +4,7 @@
 #include "FeedbackGuard.h"
 #include "FocusRing.h"
 #include "Screen.h"
+#include "core/Algemeen.h"
 #include "core/Spreeknamen.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,18 @@ std::function<void(const QString &)> &nameSpeaker()
     return speaker;
 }
 
+std::function<bool()> &speechBusy()
+{
+    static std::function<bool()> busy;
+    return busy;
+}
+
 } // namespace
+
+void setSpeechBusy(std::function<bool()> busy)
+{
+    speechBusy() = std::move(busy);
+}
 
 void setNameSpeaker(std::function<void(const QString &)> speaker)
 {
@@ -59,6 +71,16 @@ Chooser::Chooser(Screen &screen, FeedbackGuard *guard)
     // Keys and the mouse reach choosing before any control takes them.
     QCoreApplication::instance()->installEventFilter(this);
     m_pointerAtKey = QCursor::pos();
+
+    // Switch play holds for every screen of the run.
+    const Instellingen::Schakelspel &spel = Algemeen::Schakelspel;
+    if (spel.schakelaar != Instellingen::Schakelaar::Geen) {
+        setScanning(spel.schakelaar == Instellingen::Schakelaar::Een ? Scanning::OneSwitch
+                                                                     : Scanning::TwoSwitches,
+                    spel.scantijdMs);
+        setSwitchQuirks(spel.stuiterMs, spel.dubbelMs);
+        setSpeaking([] { return speechBusy() && speechBusy()(); });
+    }
 }
 
 Chooser::~Chooser() = default;

@@ -25,6 +25,8 @@ class Screen;
 // The speech layer sets it once; unset, nothing is said.
 void setNameSpeaker(std::function<void(const QString &)> speaker);
 void speakName(const QString &name);
+// Whether what was said is still being heard: switch play waits for it before the ring moves on.
+void setSpeechBusy(std::function<bool()> busy);
 
 // How a child chooses on a screen without the mouse. The screen declares everything it can
 // press, in reading order, each with the name said for it; Tab and the arrows move the keyboard

@@ -1,14 +1,21 @@
 #include "Dialogs.h"
 
+#include "Chooser.h"
 #include "FocusRing.h"
+#include "Scanner.h"
 #include "Screen.h"
+#include "Timer.h"
+#include "core/Algemeen.h"
 #include "core/ForTests.h"
+#include "core/Spreeknamen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace Toolkit {
 
@@ -53,6 +60,74 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
+// Hands the keys of a dialog's window to its switch scanner. On the window itself, so that the
+// feedback guard, which looks at every key of the program first, still drops those that belong
+// to the answer before; the window is there once the dialog shows.
+class SwitchKeys : public QObject
+{
+public:
+    SwitchKeys(Scanner *scanner, QDialog *dialog) : QObject(dialog), m_scanner(scanner)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show && watched == parent()) {
+            if (QWindow *window = static_cast<QWidget *>(parent())->windowHandle())
+                window->installEventFilter(this);
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
+        return m_scanner->takeKey(*static_cast<const QKeyEvent *>(event));
+    }
+
+private:
+    Scanner *m_scanner;
+};
+
+// In switch play the switch steps through the buttons `row` finds (Ja and Nee, or the name
+// prompt's OK), says each and presses the lit one, as on the screens.
+void scanWithSwitches(QDialog &dialog, std::function<std::vector<QAbstractButton *>()> row)
+{
+    const Instellingen::Schakelspel &spel = Algemeen::Schakelspel;
+    if (spel.schakelaar == Instellingen::Schakelaar::Geen)
+        return;
+    Scanner::Row rij;
+    rij.controls = [row] {
+        std::vector<QWidget *> now;
+        for (QAbstractButton *button : row()) {
+            if (button->isVisible() && button->isEnabled())
+                now.push_back(button);
+        }
+        return now;
+    };
+    rij.marked = []() -> QWidget * {
+        return QApplication::focusWidget();
+    };
+    rij.light = [](QWidget *control, bool say) {
+        // Said here, not as a key's move is: the switch's step is no key of Qt's own.
+        control->setFocus(Qt::OtherFocusReason);
+        if (auto *button = qobject_cast<QAbstractButton *>(control); button && say)
+            speakName(Spreeknamen::van(button->text().remove(QLatin1Char('&'))));
+    };
+    rij.choose = [](QWidget *control) {
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->click();
+    };
+    auto *stap = new Timer(&dialog, spel.scantijdMs, false);
+    stap->setObjectName(QStringLiteral("tmrScan"));
+    auto *scanner = new Scanner(std::move(rij), stap, &dialog);
+    scanner->setWay(spel.schakelaar == Instellingen::Schakelaar::Een ? Scanning::OneSwitch
+                                                                     : Scanning::TwoSwitches,
+                    spel.scantijdMs);
+    scanner->setQuirks(spel.stuiterMs, spel.dubbelMs);
+    new SwitchKeys(scanner, &dialog);
+}
+
 } // namespace
 
 void setDialogAnswersForTests(DialogAnswers a)
@@ -71,8 +146,9 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &title)
     box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                        & ~Qt::WindowCloseButtonHint);
     QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+    QPushButton *no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
+    scanWithSwitches(box, [yes, no] { return std::vector<QAbstractButton *> {yes, no}; });
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -88,6 +164,15 @@ QString inputBox(QWidget *parent, const QString &prompt, const QString &title)
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setTextValue(QString());
     fitToScreen(dialog, parent);
+    // A switch can only say OK: the name stays empty, as when OK is pressed on an empty box.
+    scanWithSwitches(dialog, [&dialog] {
+        std::vector<QAbstractButton *> ok;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("OK"))
+                ok.push_back(button);
+        }
+        return ok;
+    });
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

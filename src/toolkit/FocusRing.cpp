@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,7 +40,9 @@ protected:
             break;
         case QEvent::FocusIn: {
             auto *widget = qobject_cast<QWidget *>(watched);
-            if (m_byKey && widget && widget->window() == m_window)
+            // Focus the program itself moves (a switch's step) is said by whoever moved it.
+            const bool byQt = static_cast<QFocusEvent *>(event)->reason() != Qt::OtherFocusReason;
+            if (m_byKey && byQt && widget && widget->window() == m_window)
                 speakName(nameOf(widget));
             break;
         }

@@ -32,18 +32,20 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-// One key of a route; a letter types its text.
+// One key of a route; a letter types its text. Key 0 is a tick of the switch's scan timer.
 struct Stap
 {
     Qt::Key key;
     Qt::KeyboardModifiers mods = Qt::NoModifier;
     QString tekst = {};
+    int vast = 0; // how long the key is held down, in ms: a switch's press
 };
 using Route = QList<Stap>;
 
@@ -75,6 +77,12 @@ Stap cijfer(int n)
 {
     return {Qt::Key(Qt::Key_0 + n)};
 }
+// Switch play: the ring steps on by the timer, or a switch is pressed and let go.
+const Stap tik {Qt::Key(0)};
+const Stap schakel {Qt::Key_Space, Qt::NoModifier, QString(), 100};
+const Stap kies {Qt::Key_Return, Qt::NoModifier, QString(), 100};
+const Stap stuiter {Qt::Key_Space, Qt::NoModifier, QString(), 20};
+
 // A whole series of ten in an exercise opened from the menu: Starten, then each question
 // answered with 1 and Volgende, until "EINDE !" asks.
 const Route reeks = Route {enter} + herhaal(9, {cijfer(1), enter}) + Route {cijfer(1)};
@@ -105,10 +113,14 @@ private Q_SLOTS:
     void namenWordenVoorgelezen();
     void routes_data();
     void routes();
+    void schakelaar_data();
+    void schakelaar();
     void icoonZegtZijnNaam_data();
     void icoonZegtZijnNaam();
 
 private:
+    // Plays `route` from the name prompt or the menu; the end is in m_ring, m_zicht, m_gezegd.
+    void speel(bool naamVraag, const Route &route);
     // Plays the rest of the route from a queued call, so that keys go on inside the modal boxes
     // they open; at the end notes what the child sees, and closes a box still up.
     void speelVerder();
@@ -170,6 +182,8 @@ void TstToetsenOveral::init()
         m_gezegd << naam;
         Media::Voorlezen::instance().zeg(naam);
     });
+    // Switch play would wait for each name to be heard: here nobody plays the stream.
+    Toolkit::setSpeechBusy({});
     m_stap = 0;
     m_wachten = 0;
     m_klaar = false;
@@ -271,7 +285,13 @@ void TstToetsenOveral::speelVerder()
     // The next key comes once this one, and whatever box it opens, has been dealt with.
     QMetaObject::invokeMethod(this, &TstToetsenOveral::speelVerder, Qt::QueuedConnection);
     const Stap stap = m_route[m_stap++];
-    TestSupport::pressKey(stap.key, stap.mods, 1000, false, stap.tekst);
+    if (stap.key == Qt::Key(0)) {
+        // The scan timer of the box in front, or of the screen with the keys.
+        QObject *waar = box ? static_cast<QObject *>(box) : QApplication::activeWindow();
+        TestSupport::fire(waar, QStringLiteral("tmrScan"));
+        return;
+    }
+    TestSupport::pressKey(stap.key, stap.mods, 1000, false, stap.tekst, stap.vast);
 }
 
 void TstToetsenOveral::routes_data()
@@ -383,14 +403,8 @@ void TstToetsenOveral::routes_data()
             << QStringLiteral("frmEinde");
 }
 
-void TstToetsenOveral::routes()
+void TstToetsenOveral::speel(bool naamVraag, const Route &route)
 {
-    QFETCH(bool, naamVraag);
-    QFETCH(Route, route);
-    QFETCH(QString, ring);
-    QFETCH(QStringList, gezegd);
-    QFETCH(QString, zicht);
-
     m_route = route;
     QMetaObject::invokeMethod(this, &TstToetsenOveral::speelVerder, Qt::QueuedConnection);
     if (naamVraag) {
@@ -401,12 +415,97 @@ void TstToetsenOveral::routes()
         Toolkit::shared<frmMenu>().Show();
     }
     QTRY_VERIFY(m_klaar);
+}
 
+void TstToetsenOveral::routes()
+{
+    QFETCH(bool, naamVraag);
+    QFETCH(Route, route);
+    QFETCH(QString, ring);
+    QFETCH(QStringList, gezegd);
+    QFETCH(QString, zicht);
+
+    speel(naamVraag, route);
     QCOMPARE(m_ring, ring);
     QCOMPARE(m_gezegd, gezegd);
     QCOMPARE(m_zicht, zicht);
     if (route.size() > 10 && naamVraag)
         QCOMPARE(Algemeen::SpelerNaam, QStringLiteral("Anna"));
+}
+
+// Switch play: with one switch the ring steps by itself and a press chooses what is lit, each
+// step said; with two, Space steps and Enter chooses. From the name prompt to the goodbye.
+void TstToetsenOveral::schakelaar_data()
+{
+    QTest::addColumn<int>("schakelaars");
+    QTest::addColumn<bool>("naamVraag");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("ring");
+    QTest::addColumn<QStringList>("gezegd");
+    QTest::addColumn<QString>("zicht");
+
+    const QString een = QStringLiteral("oefening een: welk fruit is dit");
+    const QString twee = QStringLiteral("oefening twee: welke afbeelding hoort bij");
+    const QString stoppen = QStringLiteral("stoppen");
+    using S = QStringList;
+
+    QTest::addRow("menu_rond") << 1 << false << Route {tik, tik, tik, tik}
+                               << QStringLiteral("cmdOefening1") << S {een, twee, stoppen, een}
+                               << QStringLiteral("frmMenu");
+    QTest::addRow("menu_oefening_2")
+            << 1 << false << Route {tik, tik, schakel} << QStringLiteral("cmdStarten")
+            << S {een, twee} << QStringLiteral("frmTumbelo2, gemaakt 0");
+    // The first press after the ring came to rest wakes it, and chooses nothing.
+    QTest::addRow("menu_rust_na_twee_rondes")
+            << 1 << false << herhaal(7, {tik}) + Route {schakel} << QStringLiteral("cmdOefening1")
+            << S {een, twee, stoppen, een, twee, stoppen, een} << QStringLiteral("frmMenu");
+    QTest::addRow("stuiter_telt_niet")
+            << 1 << false << Route {tik, stuiter} << QStringLiteral("cmdOefening1") << S {een}
+            << QStringLiteral("frmMenu");
+    QTest::addRow("starten_en_antwoord")
+            << 1 << false << Route {tik, schakel, tik, schakel, tik, tik, schakel}
+            << QStringLiteral("-") << S {een, QStringLiteral("starten")}
+            << QStringLiteral("frmTumbelo1, gemaakt 1");
+    // A series: each question's second answer, then Volgende; at the end Nee.
+    QTest::addRow("einde_nee_met_een_schakelaar")
+            << 1 << false
+            << Route {tik, schakel, tik, schakel} + herhaal(9, {tik, tik, schakel, tik, schakel})
+                       + Route {tik, tik, schakel, tik, tik, schakel}
+            << QStringLiteral("cmdOefening1")
+            << S {een, QStringLiteral("starten")} + S(9, QStringLiteral("volgende"))
+                       + S {QStringLiteral("ja"), QStringLiteral("nee")}
+            << QStringLiteral("frmMenu");
+    QTest::addRow("naam_ok_met_een_schakelaar")
+            << 1 << true << Route {tik, schakel} << QStringLiteral("cmdOefening1")
+            << S {QStringLiteral("oké")} << QStringLiteral("frmMenu");
+    QTest::addRow("twee_schakelaars_naar_de_deur")
+            << 2 << false << Route {schakel, schakel, schakel, kies} << QStringLiteral("-")
+            << S {een, twee, stoppen} << QStringLiteral("frmEinde");
+    QTest::addRow("twee_schakelaars_nee")
+            << 2 << false
+            << Route {schakel, kies, schakel, kies} + herhaal(9, {schakel, kies, schakel, kies})
+                       + Route {schakel, kies, schakel, schakel, kies}
+            << QStringLiteral("cmdOefening1")
+            << S {een, QStringLiteral("starten")} + S(9, QStringLiteral("volgende"))
+                       + S {QStringLiteral("ja"), QStringLiteral("nee")}
+            << QStringLiteral("frmMenu");
+}
+
+void TstToetsenOveral::schakelaar()
+{
+    QFETCH(int, schakelaars);
+    QFETCH(bool, naamVraag);
+    QFETCH(Route, route);
+    QFETCH(QString, ring);
+    QFETCH(QStringList, gezegd);
+    QFETCH(QString, zicht);
+
+    Algemeen::Schakelspel.schakelaar = Instellingen::Schakelaar(schakelaars);
+    const auto terug = qScopeGuard([] { Algemeen::Schakelspel = {}; });
+    speel(naamVraag, route);
+    QCOMPARE(m_ring, ring);
+    QCOMPARE(m_gezegd.join(QLatin1Char('|')), gezegd.join(QLatin1Char('|')));
+    QCOMPARE(m_zicht, zicht);
 }
 
 void TstToetsenOveral::icoonZegtZijnNaam_data()

@@ -49,13 +49,15 @@ void fire(const QObject *owner, const QString &name, int times)
 }
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers mods, int afterMs, bool autoRepeat,
-              const QString &text)
+              const QString &text, int holdMs)
 {
     QWindow *window = QGuiApplication::focusWindow();
     if (!window)
         qFatal("no window has the keys");
     QTest::lastMouseTimestamp += afterMs;
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (type == QEvent::KeyRelease)
+            QTest::lastMouseTimestamp += holdMs;
         QKeyEvent event(type, key, mods, text, autoRepeat);
         event.setTimestamp(ulong(QTest::lastMouseTimestamp));
         QSpontaneKeyEvent::setSpontaneous(&event);

@@ -43,8 +43,9 @@ void fire(const QObject *owner, const QString &name, int times = 1);
 // `afterMs` after the input before it on the events' own clock, which the test moves on itself
 // (QTest's key functions stamp the wall clock), so that keys made while a sound plays and a
 // second later are told apart without waiting. Held down, it repeats.
+// Let go `holdMs` after it went down, as a switch is.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, int afterMs = 1000,
-              bool autoRepeat = false, const QString &text = QString());
+              bool autoRepeat = false, const QString &text = QString(), int holdMs = 0);
 
 // What the event loop does between two clicks: posted events delivered, screens that were
 // unloaded deleted, and what changed painted.

@@ -75,6 +75,10 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     strip = new ToolStrip(*this, ToolStrip::Kind::Exercise);
 
     instellingen = new SettingsPanel(*this);
+    // Ten seconds can be shorter than one round of a switch's ring: in switch play the countdown
+    // starts off, and an adult can still switch it on.
+    if (Algemeen::Schakelspel.schakelaar != Instellingen::Schakelaar::Geen)
+        instellingen->chkTijd->setChecked(false);
 
     // The work area's frame: white along the bottom, the menu colour along the right.
     Line1 = place<Toolkit::Line>(QStringLiteral("Line1"), {0, 8370, 12000, 30},
@@ -92,10 +96,12 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     // below), Volgende, the tool strip. The answers count only while an answer does; Enter
     // starts a series or goes on before it chooses one.
     chooser = new Toolkit::Chooser(*this, feedbackGuard);
+    // A switch reaches Starten, the answers and Volgende.
     std::vector<Toolkit::Chooser::Choice> keuzes {Toolkit::Chooser::control(cmdStarten)};
     for (int i = 0; i < 4; ++i)
         keuzes.push_back(Toolkit::Chooser::answer(i, antwoordFocus(i), imgAntwoord[size_t(i)]));
     keuzes.push_back(Toolkit::Chooser::control(cmdVolgende));
+    keuzes.front().scanned = keuzes.back().scanned = true;
     strip->declareTo(*chooser, std::move(keuzes));
     chooser->addLayer(instellingen->cmdInstellen, instellingen->choices(),
                       [this] { instellingen->cmdInstellen->click(); });

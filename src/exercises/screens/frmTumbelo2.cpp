@@ -177,3 +177,10 @@ QString frmTumbelo2::juisteNaam() const
 {
     return lblAntwoord->text();
 }
+
+void frmTumbelo2::wijsAntwoordAan(int i)
+{
+    static const char *const nummers[] = {"een", "twee", "drie", "vier"};
+    if (Algemeen::Schakelspel.schakelaar != Instellingen::Schakelaar::Geen && i >= 0 && i < 4)
+        Media::Voorlezen::instance().zeg(QString::fromLatin1(nummers[i]));
+}

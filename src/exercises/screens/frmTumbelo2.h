@@ -35,4 +35,7 @@ protected:
     QStringList teLezen() const override;
     void vraagGesteld() override;
     QString juisteNaam() const override;
+    // Silent for keys, since naming a picture would give the answer away; a switch's ring says
+    // the picture's number, so that a child who cannot see the ring well hears where it is.
+    void wijsAntwoordAan(int i) override;
 };
