@@ -15,12 +15,25 @@ namespace Opdrachtregel {
 
 namespace {
 
-const char *const hulp = R"(Gebruik: tumbelo [--vragen MAP] [--controleer]
+const char *const hulp
+        = R"(Gebruik: tumbelo [--vragen MAP] [--schakelaar 0|1|2] [--scantijd SECONDEN]
+               [--drempel SECONDEN,SECONDEN] [--controleer]
 Tumbelo is een fruitquiz voor jonge kinderen. Zonder --controleer, --help of
 --version begint het spel.
 
   --vragen MAP   neemt de vragen eerst uit de vragenset in MAP: een map met
                  Data/tumbelo1.txt, Data/tumbelo2.txt of beide
+  --schakelaar 0|1|2
+                 spelen met de muis en de toetsen (0, zo begint het), met
+                 een schakelaar (1: de ring gaat vanzelf verder, Spatie of
+                 Enter kiest) of met twee (2: Spatie zet de ring verder,
+                 Enter kiest); de aftelling staat dan eerst uit
+  --scantijd SECONDEN
+                 hoe lang de ring met een schakelaar op elke keuze blijft:
+                 0,5 tot 10 seconden (2 als niets gezegd is)
+  --drempel SECONDEN,SECONDEN
+                 de kortste druk die telt (0,05) en hoe lang een tweede druk
+                 niet telt (0,3), bijvoorbeeld 0.05,0.3
   --controleer   controleert Data/tumbelo1.txt en Data/tumbelo2.txt en de
                  afbeeldingen die ze noemen, zoals het spel ze zoekt en leest,
                  en meldt wat er mis is; opent geen venster
@@ -38,6 +51,10 @@ vragenset, daarna onder de map van het programma.
 Afsluitstatus: 0 als alles goed ging of --controleer geen fouten vond
 (opmerkingen mogen), 1 als --controleer een fout vond of de vragenset van
 --vragen geen vragenbestand heeft, 2 bij een verkeerde optie.
+
+Dezelfde drie instellingen kunnen ook in ~/.config/tumbelo/tumbelo.conf staan,
+onder [algemeen]: schakelaar=1, scantijd=2, drempel=0.05,0.3. Wat op de
+opdrachtregel staat, gaat voor.
 
 Meer over eigen vragen en hun afbeeldingen: man tumbelo.
 )";

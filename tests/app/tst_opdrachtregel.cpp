@@ -97,7 +97,7 @@ void TstOpdrachtregel::verwerk_data()
     QTest::addRow("help") << QStringList {"--help"} << 0 << none << false
                           << "  1. de vragenset van --vragen MAP;";
     QTest::addRow("help, short") << QStringList {"-h"} << 0 << none << false
-                                 << "Gebruik: tumbelo [--vragen MAP] [--controleer]";
+                                 << "Gebruik: tumbelo [--vragen MAP] [--schakelaar 0|1|2]";
     QTest::addRow("version") << QStringList {"-v"} << 0 << none << false << "tumbelo ";
     QTest::addRow("the check with an unknown option")
             << QStringList {"--controleer", "--stil"} << 2 << none << false
