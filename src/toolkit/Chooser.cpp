@@ -221,29 +221,27 @@ bool Chooser::handleKey(const QKeyEvent &key)
         return true;
 
     const bool ringWasShown = ringShows();
+    const int at = focused();
+    const std::vector<Choice> &choices = activeLayer().choices;
     switch (k) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        noteKeyMove();
-        moveBy(k == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) ? 1 : -1, true);
-        break;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down: {
+    case Qt::Key_Down:
         noteKeyMove();
-        const int at = focused();
-        const std::vector<Choice> &choices = activeLayer().choices;
         if (at >= 0 && !ringWasShown) {
             // The first key after the mouse only brings the ring back, where the focus stands.
             focusOn(choices[size_t(at)], true);
+        } else if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+            moveBy(k == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) ? 1 : -1, true);
         } else if (at >= 0 && choices[size_t(at)].answer >= 0 && m_columns > 0) {
             moveInGrid(k);
         } else {
             moveBy(k == Qt::Key_Left || k == Qt::Key_Up ? -1 : 1, false);
         }
         break;
-    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

@@ -399,6 +399,8 @@ private Q_SLOTS:
                                     << Verwacht::niets() << QList<int>();
             rij("pijl_na_de_muis") << 0 << Stand::VraagMuis << L {{Qt::Key_Right}}
                                    << Verwacht::ring(0) << QList<int> {0};
+            rij("tab_na_de_muis") << 0 << Stand::VraagMuis << L {{Qt::Key_Tab}} << Verwacht::ring(0)
+                                  << QList<int> {0};
             rij("pijlen_na_de_muis_en_enter")
                     << 0 << Stand::VraagMuis << L {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}
                     << Verwacht::antwoord(2) << QList<int> {0, 2};
