@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "Application.h"
+#include "Chooser.h"
 #include "Controls.h"
 #include "Timer.h"
 #include "core/ForTests.h"
@@ -122,8 +123,10 @@ Screen::Screen(ScreenDesign design, QWidget *parent)
 
 Screen::~Screen()
 {
-    // Deleting the controls moves the focus on and sends events: nothing of the screen answers.
+    // Deleting the controls moves the focus on and sends events: nothing of the screen answers,
+    // and its choosing, which would look at a screen half gone, goes first.
     m_unloaded = true;
+    qDeleteAll(findChildren<Chooser *>(Qt::FindDirectChildrenOnly));
     registry().removeAll(this);
 }
 

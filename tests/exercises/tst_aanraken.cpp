@@ -285,6 +285,9 @@ private Q_SLOTS:
         m_dubbelklikWas = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     }
 
+    // The test's touch screen, registered with Qt by QTest, is gone with the test.
+    void cleanupTestCase() { delete m_aanraakscherm; }
+
     void init()
     {
         Toolkit::resetForTests();
