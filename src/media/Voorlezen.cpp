@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -22,6 +23,9 @@
 namespace Media {
 
 namespace {
+
+// What is asked to be said, in order: a run played from outside can tell what a child heard.
+Q_LOGGING_CATEGORY(lcSpraak, "tumbelo.voorlezen", QtInfoMsg)
 
 Voorlezen *&current()
 {
@@ -109,6 +113,8 @@ Voorlezen::Voorlezen(const QString &program)
 {
     m_luisteren->setObjectName(QStringLiteral("tmrUitgesproken"));
     connect(m_luisteren.get(), &Toolkit::Timer::tick, this, &Voorlezen::volgSpraak);
+    connect(this, &Voorlezen::gevraagd, this,
+            [](const QString &text) { qCDebug(lcSpraak, "zeg: %s", qUtf8Printable(text)); });
     zoekProgramma(program);
 }
 

@@ -414,6 +414,11 @@ std::vector<QWidget *> Chooser::scannedNow()
     std::vector<QWidget *> row;
     if (m_screen.isUnloaded())
         return row;
+    // A dialog over the screen ("EINDE !", the name prompt) scans its own buttons: the screen
+    // waits, so that one voice is heard at a time.
+    if (const QWidget *modal = QApplication::activeModalWidget();
+        modal && modal->window() != m_screen.window())
+        return row;
     for (const Choice &choice : activeLayer().choices) {
         if ((choice.answer >= 0 || choice.scanned) && reachable(choice))
             row.push_back(choice.control);

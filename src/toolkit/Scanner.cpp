@@ -94,9 +94,11 @@ void Scanner::pressed(int key)
             stepOn();
         return;
     }
-    // Choosing: after a rest, or in a row not lit yet, the press only begins it.
+    // Choosing: after a rest, or in a row not lit yet, the press only begins it. A row of one
+    // (OK, Starten, Volgende) has nothing else to hear again: its press chooses, rest or not.
     const int at = markedPlace();
-    if (m_resting || at < 0 || m_row.controls() != m_seen) {
+    const bool onlyChoice = m_seen.size() == 1 && at == 0;
+    if ((m_resting && !onlyChoice) || at < 0 || m_row.controls() != m_seen) {
         begin();
         moveNow();
         return;

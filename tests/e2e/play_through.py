@@ -10,14 +10,19 @@ all ten questions of exercise 1, answers the end message "Nee", plays all ten ag
 alone (the menu's key 1, Enter, digits, the arrows with Enter or Space, Tab and Space for "Nee"),
 plays three questions of exercise 2, leaves it, closes the menu, reads the goodbye and waits for
 the program to end with status 0. With --keys-only the whole run, from the name prompt to the
-goodbye, is made by keys alone: help by F1, each door reached by Shift+Tab. Each time the menu comes back it must stand where it stood the
+goodbye, is made by keys alone: help by F1, each door reached by Shift+Tab. With --switches 1 or 2
+the program plays with one switch (the ring steps by itself) or two (Space steps, Enter chooses),
+and the run presses a switch as a child does who cannot read: only when it has heard the right
+choice said, the name prompt's OK included, through a whole series of each exercise to the
+goodbye. Each time the menu comes back it must stand where it stood the
 first time: maximised, under its title bar.
 
 The program must write no file: its asset folders, its working folder and its (temporary) home
 folder are compared before and after. A screenshot of every screen is saved in DIR, with the
 program's output beside them (and what showed on the screen when a run fails).
 
-Needs (Debian): xvfb openbox dbus at-spi2-core python3-pyatspi xdotool imagemagick.
+Needs (Debian): xvfb openbox dbus at-spi2-core python3-pyatspi xdotool imagemagick; the switch
+runs listen through espeak-ng.
 """
 import argparse
 import os
@@ -58,6 +63,15 @@ TOOLS = {
     "xdotool": "xdotool",
     "import": "imagemagick",
 }
+# Switch play: the time the ring stays on each choice, and how long a switch is held down (a
+# press of 50 ms or less is taken for contact bounce).
+SCAN_SECONDS = "1"
+SWITCH_HELD = 0.1
+# A second press of the same switch this soon after the first is taken for a shaking hand.
+SWITCH_AGAIN = 0.4
+# What the program says, as its log of speech (tumbelo.voorlezen) writes it.
+SAID = "tumbelo.voorlezen: zeg: "
+NUMBERS = ["een", "twee", "drie", "vier"]
 START = time.monotonic()
 
 
@@ -77,8 +91,10 @@ def log(message):
 # ---------------------------------------------------------------------------------------------
 # The harness.
 
-def missing_packages():
+def missing_packages(switches=0):
     missing = set(xvfb.missing(openbox=True, dbus=True))
+    if switches and shutil.which("espeak-ng") is None:
+        missing.add("espeak-ng")
     missing |= {package for tool, package in TOOLS.items() if shutil.which(tool) is None}
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         missing.add("at-spi2-core")
@@ -284,15 +300,23 @@ class Driver:
         subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=True)
 
     def focused(self):
-        """The control with the keyboard focus, as a screen reader hears of it."""
+        """The control with the keyboard focus, as a screen reader hears of it: the innermost,
+        since a row of buttons may call itself focused along with its button."""
+        found = None
         for node, _ in self.controls():
             if node.getState().contains(self.at.STATE_FOCUSED):
-                return node
-        return None
+                found = node
+        return found
 
     def focus_on(self, name, timeout=5.0):
-        self.wait(f'the focus on "{name}"',
-                  lambda: (self.focused() or self.app).name == name, timeout)
+        try:
+            self.wait(f'the focus on "{name}"',
+                      lambda: (self.focused() or self.app).name == name, timeout)
+        except Failure:
+            node = self.focused() or self.app
+            raise Failure(f'the focus is on {node.getRoleName()} "{node.name}" '
+                          f'{self.extents(node)}, '
+                          f'not on "{name}"')
 
     def active(self, name, role):
         """Waits until the window holding a control has the keyboard, as keys need."""
@@ -598,6 +622,140 @@ def play_by_keys(d):
     return seen
 
 
+class Switches:
+    """One or two switches, as a switch box sends them: Space, or Space and Enter, each held down
+    a moment. With one the ring steps by itself, and the switch is pressed once the choice wanted
+    has been heard; with two, Space steps until it has been heard and Enter chooses. What was
+    heard is read from the program's log of speech."""
+
+    def __init__(self, d, count, log_path):
+        self.d = d
+        self.count = count
+        self.log_path = log_path
+        self.read_to = 0
+        self.last_down = {}
+        self.heard = []  # every name said since the run began, in order
+
+    def new_lines(self):
+        with open(self.log_path, encoding="utf-8", errors="replace") as log_file:
+            log_file.seek(self.read_to)
+            text = log_file.read()
+        # Only whole lines: the rest is read next time.
+        whole = text[:text.rfind("\n") + 1]
+        self.read_to += len(whole.encode("utf-8"))
+        said = [line[line.index(SAID) + len(SAID):] for line in whole.splitlines()
+                if SAID in line]
+        self.heard += said
+        return said
+
+    def hear(self, wanted, row, timeout=30.0):
+        """Waits until one of `row` is said; returns it, or `wanted` as soon as that is said."""
+        found = []
+
+        def probe():
+            said = [name for name in self.new_lines() if name in row]
+            found.extend(said)
+            return wanted in found or (row != [wanted] and self.count == 2 and found)
+        self.d.wait(f'"{wanted}" said', probe, timeout)
+        return wanted if wanted in found else found[-1]
+
+    def press(self, key):
+        since = time.monotonic() - self.last_down.get(key, -10)
+        if since < SWITCH_AGAIN:
+            time.sleep(SWITCH_AGAIN - since)
+        self.last_down[key] = time.monotonic()
+        subprocess.run(["xdotool", "keydown", key], check=True)
+        time.sleep(SWITCH_HELD)
+        subprocess.run(["xdotool", "keyup", key], check=True)
+
+    def choose(self, wanted, spoken, row=None):
+        """Chooses the control read as `wanted`, said as `spoken`, among the choices said as
+        `row` (itself alone when not given)."""
+        row = row or [spoken]
+        self.new_lines()  # what was said before this row is not heard for it
+        if self.count == 1:
+            self.hear(spoken, row)
+        else:
+            for _ in range(2 * len(row) + 1):
+                self.press("space")
+                if self.hear(spoken, row) == spoken:
+                    break
+            else:
+                raise Failure(f'"{spoken}" was never said')
+        # The ring stands where the name was heard.
+        self.d.focus_on(wanted, timeout=2)
+        self.press("space" if self.count == 1 else "Return")
+
+
+def play_by_switches(d, switches, series_2=True):
+    """From the name prompt to the goodbye with one or two switches alone; returns when the end
+    screen showed."""
+    d.application()
+    d.wait_for("JE NAAM IS ...", "dialog", timeout=15)
+    d.active("OK", "push button")
+    # A child who cannot type leaves the name empty, as the program allows.
+    switches.choose("OK", "oké")
+    d.gone("JE NAAM IS ...")
+    log(f"the name prompt closed by {switches.count} switch(es)")
+
+    menu_row = ["oefening een: welk fruit is dit", "oefening twee: welke afbeelding hoort bij",
+                "stoppen"]
+    for exercise in (1, 2) if series_2 else (1,):
+        d.wait_for("oefening 1", "push button")
+        d.active("oefening 1", "push button")
+        switches.choose(f"oefening {exercise}", menu_row[exercise - 1], menu_row)
+        d.wait_for("Starten", "push button")
+        d.active("Starten", "push button")
+        switches.choose("Starten", "starten")
+        tally = []
+        for number in range(1, QUESTIONS_1 + 1):
+            buttons = d.answers()
+            index = number % 4
+            if exercise == 1:
+                names = [d.on(button).name for button in buttons]
+                switches.choose(names[index], names[index], names)
+                chosen = names[index]
+            else:
+                switches.choose(ANSWERS[index], NUMBERS[index], NUMBERS)
+                chosen = f"picture {index + 1}"
+            answered = time.monotonic()
+            d.wait_for("Volgende" if number < QUESTIONS_1 else "Nee", "push button")
+            verdict = d.wait("the mark", lambda: d.find("goed") or d.find("fout")).name
+            if exercise == 1:
+                solution = d.after("Het juiste antwoord is :").name
+                check((verdict == "goed") == (chosen == solution),
+                      f'question {number}: chose "{chosen}", the answer is "{solution}", '
+                      f'marked {verdict}')
+            tally.append(verdict == "goed")
+            score = score_line(d, number, tally)
+            log(f"exercise {exercise}, question {number}: {chosen} by switch ({verdict}), "
+                f"score {score} of {number}")
+            if number == 1:
+                d.shot(f"switch{switches.count}-oefening{exercise}")
+            # A press while the answer's sound plays belongs to the answer and is dropped.
+            time.sleep(max(0.0, AFTER_ANSWER - (time.monotonic() - answered)))
+            if number < QUESTIONS_1:
+                switches.choose("Volgende", "volgende")
+        # The countdown started off and stayed off: the time never ran out.
+        check(d.find("Je hebt nog") is None or d.after("Je hebt nog").name == "10",
+              f"exercise {exercise}: the countdown ran in switch play")
+        switches.choose("Nee", "nee", ["ja", "nee"])
+        d.gone("Starten")
+        log(f"exercise {exercise} by switches: {sum(tally)} right, back on the menu")
+
+    d.wait_for("oefening 1", "push button")
+    d.active("oefening 1", "push button")
+    switches.choose("AFSLUITEN", "stoppen", menu_row)
+    d.wait_for("Bedankt,", "label")
+    seen = time.monotonic()
+    thanked = d.after("Bedankt,").name
+    check(thanked == "vriendje", f'the end screen thanks "{thanked}"')
+    d.shot(f"switch{switches.count}-einde")
+    log(f"the end screen thanks {thanked}, reached by switches alone; "
+        f"{len(switches.heard)} names said")
+    return seen
+
+
 def run_program(args, home):
     """Starts the program in the session and plays it through; returns its exit status."""
     import pyatspi  # only now: it finds the session's accessibility bus when first imported
@@ -614,14 +772,22 @@ def run_program(args, home):
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                # Silent and alike on every machine; the sound drivers have tests of their own.
                SDL_AUDIODRIVER="dummy")
-    with open(os.path.join(args.screens, "tumbelo.log"), "w") as output:
-        app = subprocess.Popen([program], cwd=folder, env=env, stdout=output,
+    command = [program]
+    if args.switches:
+        command += ["--schakelaar", str(args.switches), "--scantijd", SCAN_SECONDS]
+        env["QT_LOGGING_RULES"] = "tumbelo.voorlezen.debug=true"
+    log_path = os.path.join(args.screens, "tumbelo.log")
+    with open(log_path, "w") as output:
+        app = subprocess.Popen(command, cwd=folder, env=env, stdout=output,
                                stderr=subprocess.STDOUT)
     try:
         log(f"started {program}")
         d = Driver(pyatspi, app, args.screens)
         try:
-            seen = play_by_keys(d) if args.keys_only else play(d)
+            if args.switches:
+                seen = play_by_switches(d, Switches(d, args.switches, log_path))
+            else:
+                seen = play_by_keys(d) if args.keys_only else play(d)
         except BaseException:  # a time-out too: what showed when it struck
             try:
                 d.shot("failure")
@@ -658,7 +824,7 @@ class TimedOut(BaseException):
 
 
 def run(args):
-    missing = missing_packages()
+    missing = missing_packages(args.switches)
     if missing:
         print("missing Debian packages: " + " ".join(missing), file=sys.stderr)
         return 1
@@ -700,6 +866,8 @@ def main():
     parser.add_argument("--screens", default=os.path.join(here, "../../build/e2e-screens"))
     parser.add_argument("--keys-only", action="store_true",
                         help="from the name prompt to the goodbye by keys alone")
+    parser.add_argument("--switches", type=int, choices=(1, 2), default=0,
+                        help="from the name prompt to the goodbye with one or two switches")
     parser.add_argument("--timeout", type=float, default=200,
                         help="seconds before the whole run is given up")
     args = parser.parse_args()

@@ -79,6 +79,8 @@ Stap cijfer(int n)
 }
 // Switch play: the ring steps on by the timer, or a switch is pressed and let go.
 const Stap tik {Qt::Key(0)};
+// The step timer of the screen behind the box in front, which keeps running meanwhile.
+const Stap tikAchter {Qt::Key(1)};
 const Stap schakel {Qt::Key_Space, Qt::NoModifier, QString(), 100};
 const Stap kies {Qt::Key_Return, Qt::NoModifier, QString(), 100};
 const Stap stuiter {Qt::Key_Space, Qt::NoModifier, QString(), 20};
@@ -291,6 +293,10 @@ void TstToetsenOveral::speelVerder()
         TestSupport::fire(waar, QStringLiteral("tmrScan"));
         return;
     }
+    if (stap.key == Qt::Key(1)) {
+        TestSupport::fire(box ? box->parentWidget()->window() : nullptr, QStringLiteral("tmrScan"));
+        return;
+    }
     TestSupport::pressKey(stap.key, stap.mods, 1000, false, stap.tekst, stap.vast);
 }
 
@@ -478,6 +484,11 @@ void TstToetsenOveral::schakelaar_data()
     QTest::addRow("naam_ok_met_een_schakelaar")
             << 1 << true << Route {tik, schakel} << QStringLiteral("cmdOefening1")
             << S {QStringLiteral("oké")} << QStringLiteral("frmMenu");
+    // One voice at a time: the menu behind the name prompt waits with its own scanning.
+    QTest::addRow("menu_wacht_achter_de_naamvraag")
+            << 1 << true << Route {tikAchter, tik, tikAchter, schakel}
+            << QStringLiteral("cmdOefening1") << S {QStringLiteral("oké")}
+            << QStringLiteral("frmMenu");
     QTest::addRow("twee_schakelaars_naar_de_deur")
             << 2 << false << Route {schakel, schakel, schakel, kies} << QStringLiteral("-")
             << S {een, twee, stoppen} << QStringLiteral("frmEinde");

@@ -259,7 +259,7 @@ void pressSwitch(const Step &step)
 
 void scanColumns()
 {
-    QTest::addColumn<int>("shows"); // Answers, Buttons or Unscanned
+    QTest::addColumn<int>("shows"); // Answers, Buttons, Unscanned or StartenAlone
     QTest::addColumn<int>("guardMs"); // how long after an answer the feedback guard refuses input
     QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<QString>("ring"); // the control the ring surrounds afterwards
@@ -274,6 +274,7 @@ void scanColumns()
 constexpr int Answers = 0;
 constexpr int Buttons = 1;
 constexpr int Unscanned = 2;
+constexpr int StartenAlone = 3;
 
 const QString a0 = QStringLiteral("cmdKeuze_0");
 const QString a1 = QStringLiteral("cmdKeuze_1");
@@ -348,6 +349,10 @@ void TstChooser::oneSwitch_data()
     QTest::addRow("space_presses_the_lit_control")
             << Buttons << 0 << (ticks(2) << press()) << volgende
             << names(QStringLiteral("starten volgende")) << I {} << I {} << QStringList {volgende};
+    // Nothing else to hear again: the press after the rest is the choice the child meant.
+    QTest::addRow("a_row_of_one_chooses_after_its_rest")
+            << StartenAlone << 0 << (ticks(5) << press()) << starten
+            << names(QStringLiteral("starten starten")) << I {} << I {} << QStringList {starten};
     // The click moves the focus: the ring goes on from there.
     QTest::addRow("mouse_still_clicks_and_the_ring_comes_back")
             << Buttons << 0 << (ticks(1) << click(volgende) << ticks(1)) << starten
@@ -416,7 +421,7 @@ void TstChooser::scan(Scanning way)
     frmKeuze &scherm = *m_scherm;
     // In a question only the answers show; between questions Starten and Volgende do.
     scherm.open = shows == Answers;
-    scherm.cmdStarten->setVisible(shows == Buttons);
+    scherm.cmdStarten->setVisible(shows == Buttons || shows == StartenAlone);
     scherm.cmdVolgende->setVisible(shows == Buttons);
     scherm.chooser->setSpeaking([&scherm] { return scherm.spreekt; });
     scherm.chooser->setScanning(way, 2000);
