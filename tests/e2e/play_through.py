@@ -668,9 +668,9 @@ class Switches:
         time.sleep(SWITCH_HELD)
         subprocess.run(["xdotool", "keyup", key], check=True)
 
-    def choose(self, wanted, spoken, row=None):
+    def choose(self, wanted, spoken, row=None, shot=None):
         """Chooses the control read as `wanted`, said as `spoken`, among the choices said as
-        `row` (itself alone when not given)."""
+        `row` (itself alone when not given); `shot` names a screenshot of the ring on it."""
         row = row or [spoken]
         self.new_lines()  # what was said before this row is not heard for it
         if self.count == 1:
@@ -684,6 +684,8 @@ class Switches:
                 raise Failure(f'"{spoken}" was never said')
         # The ring stands where the name was heard.
         self.d.focus_on(wanted, timeout=2)
+        if shot:
+            self.d.shot(shot)
         self.press("space" if self.count == 1 else "Return")
 
 
@@ -711,12 +713,13 @@ def play_by_switches(d, switches, series_2=True):
         for number in range(1, QUESTIONS_1 + 1):
             buttons = d.answers()
             index = number % 4
+            shot = f"switch{switches.count}-oefening{exercise}-ring" if number == 2 else None
             if exercise == 1:
                 names = [d.on(button).name for button in buttons]
-                switches.choose(names[index], names[index], names)
+                switches.choose(names[index], names[index], names, shot)
                 chosen = names[index]
             else:
-                switches.choose(ANSWERS[index], NUMBERS[index], NUMBERS)
+                switches.choose(ANSWERS[index], NUMBERS[index], NUMBERS, shot)
                 chosen = f"picture {index + 1}"
             answered = time.monotonic()
             d.wait_for("Volgende" if number < QUESTIONS_1 else "Nee", "push button")
