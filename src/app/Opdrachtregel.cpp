@@ -17,7 +17,8 @@ namespace {
 
 const char *const hulp
         = R"(Gebruik: tumbelo [--vragen MAP] [--schakelaar 0|1|2] [--scantijd SECONDEN]
-               [--drempel SECONDEN,SECONDEN] [--controleer]
+               [--drempel SECONDEN,SECONDEN] [--klas] [--oefening 1|2]
+               [--controleer]
 Tumbelo is een fruitquiz voor jonge kinderen. Zonder --controleer, --help of
 --version begint het spel.
 
@@ -34,6 +35,10 @@ Tumbelo is een fruitquiz voor jonge kinderen. Zonder --controleer, --help of
   --drempel SECONDEN,SECONDEN
                  de kortste druk die telt (0,05) en hoe lang een tweede druk
                  niet telt (0,3), bijvoorbeeld 0.05,0.3
+  --klas         in de klas: na het afscheid komt het volgende kind, en een kind
+                 kan het programma niet verlaten (de juf of meester sluit af
+                 met Ctrl+Alt+Q, of door de deur 5 seconden vast te houden)
+  --oefening 1|2 opent na de naam meteen oefening 1 of 2
   --controleer   controleert Data/tumbelo1.txt en Data/tumbelo2.txt en de
                  afbeeldingen die ze noemen, zoals het spel ze zoekt en leest,
                  en meldt wat er mis is; opent geen venster
@@ -70,6 +75,9 @@ struct Opties
                                        QStringLiteral("SECONDEN")};
     const QCommandLineOption drempel {QStringLiteral("drempel"), QString(),
                                       QStringLiteral("SECONDEN,SECONDEN")};
+    const QCommandLineOption klas {QStringLiteral("klas")};
+    const QCommandLineOption oefening {QStringLiteral("oefening"), QString(),
+                                       QStringLiteral("1|2")};
     const QCommandLineOption controleer {QStringLiteral("controleer")};
     const QCommandLineOption hulp {
             QStringList {QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}};
@@ -80,7 +88,8 @@ struct Opties
         // "-platform" is the windowing toolkit's, not -p -l -a ...; read letter by letter,
         // "-reverse" would ask for the version.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({vragen, schakelaar, scantijd, drempel, controleer, hulp, versie});
+        parser.addOptions(
+                {vragen, schakelaar, scantijd, drempel, klas, oefening, controleer, hulp, versie});
         m_gelezen = parser.parse(argumenten);
     }
 
@@ -128,7 +137,8 @@ QString fout(const Opties &opties, const QStringList &argumenten)
     // option that takes one, which can only be the last argument.
     const auto neemtWaarde = [&opties](const QString &naam) {
         for (const QCommandLineOption *optie :
-             {&opties.vragen, &opties.schakelaar, &opties.scantijd, &opties.drempel}) {
+             {&opties.vragen, &opties.schakelaar, &opties.scantijd, &opties.drempel,
+              &opties.oefening}) {
             if (optie->names().contains(naam))
                 return true;
         }
@@ -196,6 +206,18 @@ std::optional<int> verwerk(const QStringList &argumenten, QTextStream &uit, QTex
             return 2;
         }
     }
+    if (opties.parser.isSet(opties.oefening)) {
+        const QString oefening = opties.parser.value(opties.oefening).trimmed();
+        if (oefening != QLatin1String("1") && oefening != QLatin1String("2")) {
+            fouten << QStringLiteral("tumbelo: --oefening moet 1 of 2 zijn, niet \"%1\"\nZie "
+                                     "\"tumbelo --help\" voor de opties.\n")
+                              .arg(opties.parser.value(opties.oefening));
+            fouten.flush();
+            return 2;
+        }
+        Algemeen::StartOefening = oefening.toInt();
+    }
+    Algemeen::Klas = opties.parser.isSet(opties.klas);
     fouten.flush();
     Algemeen::Schakelspel = spel;
 

@@ -5,6 +5,7 @@
 #include "media/Muziek.h"
 #include "media/Voorlezen.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Klas.h"
 #include "toolkit/PointerRest.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Timer.h"
@@ -85,6 +86,8 @@ ToolStrip::ToolStrip(Screen &screen, Kind kind) : QObject(&screen)
     connect(imgMuziek, &Picture::clicked, this, &ToolStrip::imgMuziek_Click);
     connect(imgMuziek2, &Picture::clicked, this, &ToolStrip::imgMuziek2_Click);
     connect(imgSluiten, &Picture::clicked, this, &ToolStrip::closeClicked);
+    // The teacher's way out in the classroom, where the door only leads to the next child.
+    Klas::holdToEnd(screen, imgSluiten);
 
     fraMuziek = screen.place<QGroupBox>(QStringLiteral("fraMuziek"),
                                         {menu ? 240 : 120, 3840, 2295, 3495},

@@ -1,10 +1,12 @@
 #include "frmEinde.h"
 
+#include "Beurt.h"
 #include "Gradient.h"
 #include "furniture/Backdrop.h"
 #include "media/Voorlezen.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Klas.h"
 #include "toolkit/Timer.h"
 #include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Twips.h"
@@ -122,6 +124,10 @@ void frmEinde::afsluiten()
 {
     Timer1->setEnabled(false);
     tmrUiterlijk->setEnabled(false);
-    if (!std::exchange(m_afgesloten, true))
-        endProgram();
+    if (std::exchange(m_afgesloten, true))
+        return;
+    // In the classroom the next child follows; the goodbye goes first.
+    if (Klas::aan())
+        Unload();
+    Beurt::klaar();
 }

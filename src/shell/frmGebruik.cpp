@@ -2,6 +2,7 @@
 
 #include "toolkit/Chooser.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Klas.h"
 #include "toolkit/core/ForTests.h"
 
 #include <QDesktopServices>
@@ -102,6 +103,11 @@ frmGebruik::frmGebruik()
                     .setText(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"))
                     .setFont(arial(9.75, true)));
 
+    // In the classroom a child should not land in a mail program or a browser.
+    if (Klas::aan()) {
+        for (QWidget *link : {lblEmail, lblMail, lblWebsite, lblURL})
+            link->hide();
+    }
     connect(lblMail, &Label::clicked, this, &frmGebruik::lblMail_Click);
     connect(lblURL, &Label::clicked, this, &frmGebruik::lblURL_Click);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);

@@ -1,5 +1,7 @@
 #include "frmIntro.h"
 
+#include "Beurt.h"
+
 #include "frmMenu.h"
 #include "media/Muziek.h"
 #include "media/Voorlezen.h"
@@ -154,13 +156,6 @@ void frmIntro::Timer1_Timer()
     // The maximised menu covers the intro from here on; it is unloaded once the name is known,
     // and until then needs no window.
     HideForGood();
-
-    const QString answer = inputBox(&menu,
-                                    QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"
-                                                   "\r\n\r\nGebruik in dit scherm even de knop "
-                                                   "'HELP'\r\nvoor iets meer uitleg bij dit "
-                                                   "programma."),
-                                    QStringLiteral("JE NAAM IS ..."));
-    Algemeen::SpelerNaam = answer.isEmpty() ? QStringLiteral("vriendje") : answer;
+    Beurt::vraagNaam(menu);
     Unload();
 }

@@ -115,6 +115,14 @@ void frmMenu::cmdOefening2_Click()
     openComingBack(new frmTumbelo2);
 }
 
+void frmMenu::openOefening(int oefening)
+{
+    if (oefening == 1)
+        cmdOefening1_Click();
+    else if (oefening == 2)
+        cmdOefening2_Click();
+}
+
 void frmMenu::imgInfo_Click()
 {
     openComingBack(new frmGebruik);

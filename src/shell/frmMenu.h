@@ -37,6 +37,9 @@ public:
     // Keys 1 and 2 open the exercises, as their buttons do.
     Toolkit::Chooser *chooser;
 
+    // Opens exercise 1 or 2 as its button does.
+    void openOefening(int oefening);
+
 protected:
     void cmdOefening1_Click();
     void cmdOefening2_Click();

@@ -2,6 +2,7 @@
 
 #include "Chooser.h"
 #include "FocusRing.h"
+#include "Klas.h"
 #include "Scanner.h"
 #include "Screen.h"
 #include "Timer.h"
@@ -33,8 +34,12 @@ DialogAnswers &answers()
 // Dialogs read as large as the screen they stand over, so that a child can read them too.
 double dialogScale(QWidget *parent)
 {
-    const auto *screen = parent ? qobject_cast<const Screen *>(parent->window()) : nullptr;
-    return screen ? screen->scale() : 1.0;
+    // Over a dialog (the teacher's question over the name prompt), the screen beneath both.
+    for (const QWidget *w = parent; w; w = w->window()->parentWidget()) {
+        if (const auto *screen = qobject_cast<const Screen *>(w->window()))
+            return screen->scale();
+    }
+    return 1.0;
 }
 
 // The dialog's text at the screen's size, and the screens' ring on the control with the focus.
@@ -42,6 +47,17 @@ void fitToScreen(QDialog &dialog, QWidget *parent)
 {
     dialog.setFont(arial(12, true).at(dialogScale(parent)));
     FocusRing::followFocus(&dialog, dialogScale(parent));
+}
+
+// In the classroom a dialog has no frame either: no close button, nothing to drag away. A line
+// around it keeps it apart from the screen behind. Called once its own flags are set.
+void frameForClassroom(QDialog &dialog)
+{
+    if (!Klas::aan())
+        return;
+    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.setObjectName(QStringLiteral("klasDialoog"));
+    dialog.setStyleSheet(QStringLiteral("QDialog#klasDialoog { border: 3px solid #000080; }"));
 }
 
 // A question that only its buttons answer: Escape and the window's close button leave it up.
@@ -145,6 +161,7 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &title)
     // No close button in its title bar either.
     box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                        & ~Qt::WindowCloseButtonHint);
+    frameForClassroom(box);
     QPushButton *yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -164,6 +181,7 @@ QString inputBox(QWidget *parent, const QString &prompt, const QString &title)
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setTextValue(QString());
     fitToScreen(dialog, parent);
+    frameForClassroom(dialog);
     // A switch can only say OK: the name stays empty, as when OK is pressed on an empty box.
     scanWithSwitches(dialog, [&dialog] {
         std::vector<QAbstractButton *> ok;
@@ -185,6 +203,7 @@ void showMessage(QWidget *parent, const QString &text, const QString &title)
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     fitToScreen(box, parent);
+    frameForClassroom(box);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Chooser.h"
 #include "Controls.h"
+#include "Klas.h"
 #include "Timer.h"
 #include "core/ForTests.h"
 #include "core/Twips.h"
@@ -164,7 +165,15 @@ void Screen::prepareShow()
 
 void Screen::Show()
 {
-    if (m_design.kind == WindowKind::Maximised && !m_shownBefore) {
+    // In the classroom a screen fills the whole display, without a frame a child could close or
+    // move it by.
+    const bool wholeDisplay = m_design.kind == WindowKind::Maximised && Klas::aan();
+    if (wholeDisplay && !m_shownBefore) {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        if (const QScreen *s = screen())
+            setGeometry(s->geometry());
+        relayout();
+    } else if (m_design.kind == WindowKind::Maximised && !m_shownBefore) {
         // Without a window manager nobody answers the maximise request: take the space ourselves.
         // Laid out before Load, so that its pictures are read once, at their final size. Only
         // the first time: shown again, the screen keeps the place the window manager gave it.
@@ -176,7 +185,9 @@ void Screen::Show()
     if (m_unloaded)
         return;
     m_shownBefore = true;
-    if (m_design.kind == WindowKind::Maximised) {
+    if (wholeDisplay) {
+        showFullScreen();
+    } else if (m_design.kind == WindowKind::Maximised) {
         showMaximized();
     } else {
         show();
@@ -411,6 +422,9 @@ void Screen::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
+    // In the classroom the window manager's close (Alt+F4) is a child's way out: nothing.
+    if (m_design.kind == WindowKind::Maximised && Klas::aan())
+        return;
     closeRequested();
 }
 

@@ -26,6 +26,7 @@ runs listen through espeak-ng.
 """
 import argparse
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -759,6 +760,89 @@ def play_by_switches(d, switches, series_2=True):
     return seen
 
 
+def frames(d):
+    """The frame the window manager put around each of the program's windows that it manages:
+    (left, right, top, bottom) by window."""
+    listed = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], check=True,
+                            capture_output=True, text=True).stdout
+    found = {}
+    for window in re.findall(r"0x[0-9a-f]+", listed):
+        pid = subprocess.run(["xprop", "-id", window, "_NET_WM_PID"], capture_output=True,
+                             text=True).stdout
+        if not pid.strip().endswith(f"= {d.process.pid}"):
+            continue
+        extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"],
+                                 capture_output=True, text=True).stdout
+        found[window] = tuple(int(n) for n in re.findall(r"\d+", extents.split("=")[-1])) \
+            if "=" in extents else None
+    return found
+
+
+def no_title_bars(d, when):
+    """No window of the program has a title bar or a frame a child could close it by."""
+    seen = d.wait("the program's windows", lambda: frames(d))
+    framed = {w: f for w, f in seen.items() if f and any(f)}
+    check(not framed, f"{when}: windows with a frame: {framed}")
+
+
+def child_in_class(d, name, menu_keys):
+    """One child's turn in the classroom: the name prompt comes up empty, a series of exercise 1
+    by keys, then the door, the goodbye, and the prompt for the next child."""
+    d.wait_for("JE NAAM IS ...", "dialog", timeout=15)
+    field = d.wait("the name field", lambda: next(
+        (node for node, _ in d.controls() if node.getRoleName() == "text"), None))
+    check(field.queryText().getText(0, -1) == "", "the name prompt does not come up empty")
+    d.active("OK", "push button")
+    no_title_bars(d, f"{name}'s name prompt")
+    d.type(name)
+    d.key("Return")
+    d.gone("JE NAAM IS ...")
+    d.active("oefening 1", "push button")
+    no_title_bars(d, f"{name}'s menu")
+    d.shot(f"klas-{name}-menu")
+    menu_keys()
+    d.active("oefening 1", "push button")
+    d.key("1")
+    d.wait_for("Starten", "push button")
+    no_title_bars(d, f"{name}'s exercise")
+    tally = series_1_by_keys(d)
+    log(f"{name} played a series: {sum(tally)} right")
+    to_focus(d, "AFSLUITEN")
+    d.key("Return")
+    d.wait_for("Bedankt,", "label")
+    thanked = d.after("Bedankt,").name
+    check(thanked == name, f'the end screen thanks "{thanked}", not {name}')
+    d.shot(f"klas-{name}-einde")
+    log(f"the end screen thanks {thanked}; the next child follows")
+
+
+def play_in_class(d):
+    """Two children in a row with --klas; the window manager's close and Escape leave the program
+    running; the teacher ends it by Ctrl+Alt+Q. Returns when the program was asked to end."""
+    d.application()
+
+    def try_to_leave():
+        # What a child might press: Escape, and Alt+F4, which the window manager takes.
+        d.key("Escape")
+        d.key("alt+F4")
+        time.sleep(1)
+        check(d.process.poll() is None, "the program ended by Escape or Alt+F4")
+        d.active("oefening 1", "push button")
+        log("Escape and Alt+F4 left the program running")
+
+    child_in_class(d, "Noor", try_to_leave)
+    child_in_class(d, "Daan", lambda: None)
+    d.wait_for("JE NAAM IS ...", "dialog", timeout=15)
+    d.active("OK", "push button")
+    d.key("ctrl+alt+q")
+    d.wait_for("Ja", "push button")
+    check(d.find("Tumbelo afsluiten?", "label") is not None, "the teacher is not asked")
+    d.shot("klas-afsluiten")
+    d.key("Return")
+    log("the teacher ended the program by Ctrl+Alt+Q")
+    return time.monotonic()
+
+
 def run_program(args, home):
     """Starts the program in the session and plays it through; returns its exit status."""
     import pyatspi  # only now: it finds the session's accessibility bus when first imported
@@ -776,6 +860,8 @@ def run_program(args, home):
                # Silent and alike on every machine; the sound drivers have tests of their own.
                SDL_AUDIODRIVER="dummy")
     command = [program]
+    if args.klas:
+        command.append("--klas")
     if args.switches:
         command += ["--schakelaar", str(args.switches), "--scantijd", SCAN_SECONDS]
         env["QT_LOGGING_RULES"] = "tumbelo.voorlezen.debug=true"
@@ -787,7 +873,9 @@ def run_program(args, home):
         log(f"started {program}")
         d = Driver(pyatspi, app, args.screens)
         try:
-            if args.switches:
+            if args.klas:
+                seen = play_in_class(d)
+            elif args.switches:
                 seen = play_by_switches(d, Switches(d, args.switches, log_path))
             else:
                 seen = play_by_keys(d) if args.keys_only else play(d)
@@ -869,6 +957,8 @@ def main():
     parser.add_argument("--screens", default=os.path.join(here, "../../build/e2e-screens"))
     parser.add_argument("--keys-only", action="store_true",
                         help="from the name prompt to the goodbye by keys alone")
+    parser.add_argument("--klas", action="store_true",
+                        help="two children in a row in the classroom, ended by the teacher")
     parser.add_argument("--switches", type=int, choices=(1, 2), default=0,
                         help="from the name prompt to the goodbye with one or two switches")
     parser.add_argument("--timeout", type=float, default=200,

@@ -21,4 +21,10 @@ inline bool AntwoordToegelaten = false;
 // the configuration file and the command line before the first screen.
 inline Instellingen::Schakelspel Schakelspel;
 
+// The classroom: the program goes on with the next child after the goodbye, and a child cannot
+// leave it. Set before the first screen.
+inline bool Klas = false;
+// The exercise, 1 or 2, that opens after the name is asked; 0 for the menu alone.
+inline int StartOefening = 0;
+
 } // namespace Algemeen

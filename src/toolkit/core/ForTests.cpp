@@ -28,6 +28,8 @@ void resetForTests()
         undos()[i]();
     Algemeen::SpelerNaam.clear();
     Algemeen::AntwoordToegelaten = false;
+    Algemeen::Klas = false;
+    Algemeen::StartOefening = 0;
 }
 
 } // namespace Toolkit
