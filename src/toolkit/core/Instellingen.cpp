@@ -40,9 +40,11 @@ QString bestand()
 
 QString systeemBestand()
 {
-    // Qt's list is the user's folder first, then those of XDG_CONFIG_DIRS in their order.
+    // Qt's list is the user's folder first, then those of XDG_CONFIG_DIRS in their order; the
+    // user's folder may be among those too.
     QStringList mappen = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    mappen.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (!mappen.isEmpty())
+        mappen.removeFirst();
     if (mappen.isEmpty())
         return QStringLiteral("/etc/xdg") + configuratieNaam;
     for (const QString &map : std::as_const(mappen)) {
@@ -50,13 +52,6 @@ QString systeemBestand()
             return map + configuratieNaam;
     }
     return mappen.first() + configuratieNaam;
-}
-
-QString soundFont()
-{
-    // What was wrong in the files was said at the start.
-    QStringList waarschuwingen;
-    return lees(waarschuwingen).soundFont;
 }
 
 QString leesSchakelaar(const QString &tekst, Schakelspel &spel)
@@ -234,19 +229,16 @@ void leesBestand(const QString &pad, bool systeem, Configuratie &c, QStringList 
             continue;
         }
         const QString eerder = c.herkomst.value(naam);
+        const QString geldt = eerder.isEmpty()
+                                      ? QStringLiteral("de standaardwaarde geldt")
+                                      : QStringLiteral("de waarde uit %1 geldt").arg(eerder);
         if (!systeem && c.isVast(naam)) {
-            waarschuwingen << QStringLiteral("%1: %2 is vastgezet door de school; de waarde uit %3 "
-                                             "geldt")
-                                      .arg(pad, waar, eerder.isEmpty() ? systeemBestand() : eerder);
+            waarschuwingen << QStringLiteral("%1: %2 is vastgezet door de school; %3")
+                                      .arg(pad, waar, geldt);
             continue;
         }
         if (const QString waarom = s->lees(tekstVan(settings, volledig), c); !waarom.isEmpty()) {
-            waarschuwingen
-                    << QStringLiteral("%1: %2 %3; %4")
-                               .arg(pad, waar, waarom,
-                                    eerder.isEmpty()
-                                            ? QStringLiteral("de standaardwaarde geldt")
-                                            : QStringLiteral("de waarde uit %1 geldt").arg(eerder));
+            waarschuwingen << QStringLiteral("%1: %2 %3; %4").arg(pad, waar, waarom, geldt);
         } else {
             c.herkomst.insert(naam, pad);
         }

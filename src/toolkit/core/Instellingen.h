@@ -35,10 +35,6 @@ QString bestand();
 // or where it would be in the first of them.
 QString systeemBestand();
 
-// [algemeen] soundfont: the SoundFont the music plays with instead of the program's own, as both
-// files set it.
-QString soundFont();
-
 // How a child chooses: with the mouse and keys, or with one or two switches.
 enum class Schakelaar { Geen = 0, Een = 1, Twee = 2 };
 
@@ -75,7 +71,7 @@ struct Configuratie
     int oefening = 0;
     bool resultaten = false; // whether each child's results are kept
     QString resultatenMap; // where results are kept; empty: the program's own choice
-    QString soundFont; // a SoundFont of the user's, see soundFont()
+    QString soundFont; // the SoundFont the music plays with instead of the program's own
 
     // The settings the system file's [vast] locks, by name.
     QSet<QString> vast;
