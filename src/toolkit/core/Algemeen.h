@@ -27,7 +27,7 @@ inline bool AntwoordToegelaten = false;
 //  - vast / isVast(name): what the settings panel and the tool strip must not let change.
 inline Instellingen::Configuratie Configuratie;
 
-// How the child chooses for the whole run: the mouse and keys, or one or two switches. Part of
+// How the child chooses for the whole run: the mouse and keys, or one or two switches. Held in
 // the run's settings, named on its own for the many screens that ask.
 inline Instellingen::Schakelspel &Schakelspel = Configuratie.schakelspel;
 
