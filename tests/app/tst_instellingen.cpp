@@ -194,7 +194,7 @@ void TstInstellingen::lagen_data()
     QTest::addColumn<QString>("sleutel");
     QTest::addColumn<QString>("waarde"); // as --instellingen writes it
     QTest::addColumn<QString>("van"); // standaard, systeem, gebruiker or opdrachtregel; ", vast"
-    QTest::addColumn<QString>("gezegd"); // the one line on standard error, in part; or none
+    QTest::addColumn<QString>("gezegd"); // what the one line on standard error holds; or none
     QTest::addColumn<QString>("schakelaar"); // the panel's switch that shows the setting, if any
     QTest::addColumn<bool>("aangevinkt"); // and whether it stands ticked
 
