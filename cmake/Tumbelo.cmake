@@ -40,10 +40,11 @@ function(tumbelo_add_test name)
         TUMBELO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         TUMBELO_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # A developer's own settings (~/.config/tumbelo) never reach a test: each reads an empty
-    # configuration folder unless it makes one of its own.
+    # A developer's own settings (~/.config/tumbelo) and the machine's (/etc/xdg/tumbelo) never
+    # reach a test: each reads empty configuration folders unless it makes its own.
     set(environment "SDL_AUDIODRIVER=dummy;QT_LOGGING_RULES=qt.qpa.*=false"
-        "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/geen-instellingen")
+        "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/geen-instellingen"
+        "XDG_CONFIG_DIRS=${CMAKE_BINARY_DIR}/tests/geen-instellingen")
     if(T_WINDOW_MANAGER)
         add_test(NAME ${name} COMMAND ${TUMBELO_XVFB} --openbox -- $<TARGET_FILE:${name}>)
     else()

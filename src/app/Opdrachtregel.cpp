@@ -18,9 +18,9 @@ namespace {
 const char *const hulp
         = R"(Gebruik: tumbelo [--vragen MAP] [--schakelaar 0|1|2] [--scantijd SECONDEN]
                [--drempel SECONDEN,SECONDEN] [--klas] [--oefening 1|2]
-               [--controleer]
-Tumbelo is een fruitquiz voor jonge kinderen. Zonder --controleer, --help of
---version begint het spel.
+               [--controleer] [--instellingen]
+Tumbelo is een fruitquiz voor jonge kinderen. Zonder --controleer,
+--instellingen, --help of --version begint het spel.
 
   --vragen MAP   neemt de vragen eerst uit de vragenset in MAP: een map met
                  Data/tumbelo1.txt, Data/tumbelo2.txt of beide
@@ -42,6 +42,8 @@ Tumbelo is een fruitquiz voor jonge kinderen. Zonder --controleer, --help of
   --controleer   controleert Data/tumbelo1.txt en Data/tumbelo2.txt en de
                  afbeeldingen die ze noemen, zoals het spel ze zoekt en leest,
                  en meldt wat er mis is; opent geen venster
+  --instellingen toont elke instelling, haar waarde en waar die vandaan komt,
+                 en stopt; opent geen venster
   -h, --help     toont deze hulp en stopt
   -v, --version  toont het versienummer en stopt
 
@@ -57,9 +59,12 @@ Afsluitstatus: 0 als alles goed ging of --controleer geen fouten vond
 (opmerkingen mogen), 1 als --controleer een fout vond of de vragenset van
 --vragen geen vragenbestand heeft, 2 bij een verkeerde optie.
 
-Dezelfde drie instellingen kunnen ook in ~/.config/tumbelo/tumbelo.conf staan,
-onder [algemeen]: schakelaar=1, scantijd=2, drempel=0.05,0.3. Wat op de
-opdrachtregel staat, gaat voor.
+De instellingen staan onder [algemeen] in /etc/xdg/tumbelo/tumbelo.conf (voor
+iedereen op de computer) en in ~/.config/tumbelo/tumbelo.conf (eigen), zoals
+vragen=MAP, voorlezen=uit, aftellen=uit, muziek=uit, deuntje=1 tot 8,
+schakelaar=1, scantijd=2, drempel=0.05,0.3, klas=aan. Het eigen bestand gaat
+voor dat van de computer, de opdrachtregel gaat voor allebei; wat onder
+[vast] in /etc/xdg/tumbelo/tumbelo.conf staat, kan niemand anders veranderen.
 
 Meer over eigen vragen en hun afbeeldingen: man tumbelo.
 )";
@@ -79,6 +84,7 @@ struct Opties
     const QCommandLineOption oefening {QStringLiteral("oefening"), QString(),
                                        QStringLiteral("1|2")};
     const QCommandLineOption controleer {QStringLiteral("controleer")};
+    const QCommandLineOption instellingen {QStringLiteral("instellingen")};
     const QCommandLineOption hulp {
             QStringList {QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}};
     const QCommandLineOption versie {QStringList {QStringLiteral("v"), QStringLiteral("version")}};
@@ -88,8 +94,8 @@ struct Opties
         // "-platform" is the windowing toolkit's, not -p -l -a ...; read letter by letter,
         // "-reverse" would ask for the version.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions(
-                {vragen, schakelaar, scantijd, drempel, klas, oefening, controleer, hulp, versie});
+        parser.addOptions({vragen, schakelaar, scantijd, drempel, klas, oefening, controleer,
+                           instellingen, hulp, versie});
         m_gelezen = parser.parse(argumenten);
     }
 
@@ -99,8 +105,8 @@ struct Opties
     // told at once, without a display.
     bool zonderVenster() const
     {
-        return parser.isSet(controleer) || parser.isSet(hulp) || parser.isSet(versie)
-               || (!gelezen() && parser.unknownOptionNames().isEmpty());
+        return parser.isSet(controleer) || parser.isSet(instellingen) || parser.isSet(hulp)
+               || parser.isSet(versie) || (!gelezen() && parser.unknownOptionNames().isEmpty());
     }
 
 private:
@@ -182,48 +188,69 @@ std::optional<int> verwerk(const QStringList &argumenten, QTextStream &uit, QTex
         return 0;
     }
 
-    // Switch play: the configuration file first, then what the command line says instead. A bad
-    // value in the file is passed over with a line; one typed now is a mistake to correct.
+    // The files first, then what the command line says instead. A bad value in a file is passed
+    // over with a line; one typed now is a mistake to correct. What the school locked stays, with
+    // a line: that is no mistake of typing.
     QStringList waarschuwingen;
-    Instellingen::Schakelspel spel = Instellingen::schakelspel(waarschuwingen);
+    Instellingen::Configuratie configuratie = Instellingen::lees(waarschuwingen);
     for (const QString &regel : std::as_const(waarschuwingen))
         fouten << QStringLiteral("tumbelo: %1\n").arg(regel);
     const struct
     {
         const QCommandLineOption &optie;
-        QString (*lees)(const QString &, Instellingen::Schakelspel &);
-    } lezers[] = {{opties.schakelaar, Instellingen::leesSchakelaar},
-                  {opties.scantijd, Instellingen::leesScantijd},
-                  {opties.drempel, Instellingen::leesDrempel}};
+        const char *sleutel;
+    } lezers[] = {{opties.vragen, "vragen"},
+                  {opties.schakelaar, "schakelaar"},
+                  {opties.scantijd, "scantijd"},
+                  {opties.drempel, "drempel"},
+                  {opties.klas, "klas"}};
     for (const auto &lezer : lezers) {
         if (!opties.parser.isSet(lezer.optie))
             continue;
-        if (const QString waarom = lezer.lees(opties.parser.value(lezer.optie), spel);
+        const QString naam = QLatin1String(lezer.sleutel);
+        const QString getypt = QStringLiteral("--") + lezer.optie.names().first();
+        if (configuratie.isVast(naam)) {
+            fouten << QStringLiteral("tumbelo: %1 wordt niet gebruikt: %2 is vastgezet door de "
+                                     "school in %3\n")
+                              .arg(getypt, naam,
+                                   configuratie.herkomst.value(naam,
+                                                               Instellingen::systeemBestand()));
+            continue;
+        }
+        // A switch without a value (--klas) turns its setting on.
+        const QString tekst = lezer.optie.valueName().isEmpty() ? QStringLiteral("aan")
+                                                                : opties.parser.value(lezer.optie);
+        if (const QString waarom = Instellingen::sleutel(naam)->lees(tekst, configuratie);
             !waarom.isEmpty()) {
-            fouten << QStringLiteral("tumbelo: --%1 %2\nZie \"tumbelo --help\" voor de opties.\n")
-                              .arg(lezer.optie.names().first(), waarom);
+            fouten << QStringLiteral("tumbelo: %1 %2\nZie \"tumbelo --help\" voor de opties.\n")
+                              .arg(getypt, waarom);
             fouten.flush();
             return 2;
         }
+        configuratie.herkomst.insert(naam, QStringLiteral("opdrachtregel"));
     }
     if (opties.parser.isSet(opties.oefening)) {
-        const QString oefening = opties.parser.value(opties.oefening).trimmed();
-        if (oefening != QLatin1String("1") && oefening != QLatin1String("2")) {
-            fouten << QStringLiteral("tumbelo: --oefening moet 1 of 2 zijn, niet \"%1\"\nZie "
-                                     "\"tumbelo --help\" voor de opties.\n")
+        const QString tekst = opties.parser.value(opties.oefening).trimmed();
+        if (tekst != QLatin1String("1") && tekst != QLatin1String("2")) {
+            fouten << QStringLiteral("tumbelo: --oefening moet 1 of 2 zijn, niet \"%1\"\n"
+                                     "Zie \"tumbelo --help\" voor de opties.\n")
                               .arg(opties.parser.value(opties.oefening));
             fouten.flush();
             return 2;
         }
-        Algemeen::StartOefening = oefening.toInt();
+        configuratie.oefening = tekst.toInt();
     }
-    Algemeen::Klas = opties.parser.isSet(opties.klas);
     fouten.flush();
-    Algemeen::Schakelspel = spel;
+    if (opties.parser.isSet(opties.instellingen)) {
+        uit << Instellingen::overzicht(configuratie);
+        uit.flush();
+        return 0;
+    }
+    Algemeen::Configuratie = configuratie;
 
     const bool controleer = opties.parser.isSet(opties.controleer);
-    if (opties.parser.isSet(opties.vragen)) {
-        Mappen::setVragenMap(opties.parser.value(opties.vragen));
+    if (!configuratie.vragen.isEmpty()) {
+        Mappen::setVragenMap(configuratie.vragen);
         // A check of a mistyped set would check the shipped files and pass: a teacher's script
         // that checks before copying must fail instead.
         if (const QString fout = controleer ? App::vragensetFout() : QString(); !fout.isEmpty()) {

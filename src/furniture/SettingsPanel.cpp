@@ -3,6 +3,7 @@
 #include "MarkStyle.h"
 #include "media/Voorlezen.h"
 #include "toolkit/Screen.h"
+#include "toolkit/core/Algemeen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,6 +18,15 @@ namespace {
 // chkVoorlezen as designed, and as wide as its frame allows for "(niet beschikbaar)".
 const TwipsRect voorlezenOntworpen {240, 480, 2535, 255};
 const TwipsRect voorlezenBreed {240, 480, 3255, 255};
+
+// Said on a switch the school's settings hold.
+const QString vastgezet = QStringLiteral("ingesteld door de school");
+
+void zetVast(QCheckBox *box)
+{
+    box->setEnabled(false);
+    box->setToolTip(vastgezet);
+}
 
 } // namespace
 
@@ -35,6 +45,9 @@ SettingsPanel::SettingsPanel(Screen &screen) : QObject(&screen), m_screen(screen
                             QStringLiteral("oplossen binnen de tijd ? "));
     chkTijd = addSwitch(fraInstellen, QStringLiteral("chkTijd"), {120, 360, 2415, 420},
                         QStringLiteral("10 seconden"));
+    chkTijd->setChecked(Algemeen::Configuratie.aftellen);
+    if (Algemeen::Configuratie.isVast(QStringLiteral("aftellen")))
+        zetVast(chkTijd);
     cmdInstellen = screen.place<QPushButton>(
             QStringLiteral("cmdInstellen"), {1200, 840, 1095, 495},
             Style().setText(QStringLiteral("Sluiten")).setFont(arial(15.75)).face(0, 255, 0),
@@ -96,6 +109,9 @@ void SettingsPanel::showReading()
     chkVoorlezen->setEnabled(beschikbaar);
     chkVoorlezen->setToolTip(beschikbaar ? QString()
                                          : QStringLiteral("voorlezen is niet beschikbaar"));
+    // Missing speech is the stronger reason: the school's setting could not bring it back.
+    if (beschikbaar && Algemeen::Configuratie.isVast(QStringLiteral("voorlezen")))
+        zetVast(chkVoorlezen);
     // Said on the switch itself, for whoever never sees a tool tip: "aan / uit" would promise
     // what cannot be had.
     const QString tekst

@@ -19,7 +19,8 @@ class Screen;
 // imgInstellen opens them, in front of everything else on the screen. What opening and closing
 // do to the series is the screen's; the panel only shows, hides and reports its clicks. Only the
 // reading aloud is not the screen's: its switch belongs to the whole run, and the panel shows and
-// sets it there.
+// sets it there. The switches start as the run's settings say; one the school locked is greyed,
+// its tool tip saying so.
 class SettingsPanel : public QObject
 {
     Q_OBJECT

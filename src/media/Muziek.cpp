@@ -4,6 +4,7 @@
 #include "MediaPlayer.h"
 #include "Synth.h"
 
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
 
@@ -84,8 +85,10 @@ void setPlayerForTests(Media::MediaPlayer *player)
 
 void MuziekStart()
 {
-    speler().setFileName(Mappen::deuntje(deuntjeBestand(8)));
-    speler().play();
+    const Instellingen::Configuratie &c = Algemeen::Configuratie;
+    speler().setFileName(Mappen::deuntje(deuntjeBestand(c.deuntje)));
+    if (c.muziek)
+        speler().play();
 }
 
 void MuziekAanUit()
@@ -115,6 +118,9 @@ void MuziekKies()
 frmMuziek::frmMuziek()
     : Toolkit::Screen({QStringLiteral("frmMuziek"), QStringLiteral("MUZIEK"), QSize(3000, 2000)})
 {
+    // The chooser's O.K. with no tune clicked plays the one the settings name, if it offers it.
+    if (const int deuntje = Algemeen::Configuratie.deuntje; deuntje >= 1 && deuntje <= 7)
+        txtMuziek = QString::number(deuntje);
     connect(this, &Toolkit::Screen::unloaded, this, [] {
         // Nothing plays when the stream was never opened; do not open it just to ask.
         if (!Muziek::testPlayer() && !Media::AudioStream::isOpen())
@@ -129,6 +135,10 @@ frmMuziek::~frmMuziek() = default;
 void frmMuziek::Load()
 {
     Muziek::MuziekStart();
-    Muziek::MuziekAanUit();
-    Muziek::MuziekAanUit();
+    // Halted and started again; with the music set off that would be a start and a halt, and a
+    // moment of the tune heard.
+    if (Algemeen::Configuratie.muziek) {
+        Muziek::MuziekAanUit();
+        Muziek::MuziekAanUit();
+    }
 }

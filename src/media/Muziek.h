@@ -9,7 +9,7 @@ class MediaPlayer;
 // The background music: one hidden host screen per run, and the three music procedures.
 namespace Muziek {
 
-void MuziekStart(); // loads the start tune and plays it
+void MuziekStart(); // loads the start tune (as the settings name it) and plays it, if they let it
 void MuziekAanUit(); // halts the music when it plays, starts it when it stands stopped
 void MuziekKies(); // halts, loads the tune whose code is in txtMuziek, plays it
 

@@ -411,7 +411,10 @@ QString Synth::findSoundFont()
             QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
     };
-    const QString chosen = Instellingen::soundFont();
+    // What was wrong in the files was said at the start.
+    QStringList waarschuwingen;
+    const Instellingen::Configuratie instellingen = Instellingen::lees(waarschuwingen);
+    const QString chosen = instellingen.soundFont;
     if (chosen.isEmpty())
         return firstThatExists(system);
     const QString problem = soundFontProblem(chosen);
@@ -419,7 +422,7 @@ QString Synth::findSoundFont()
         return chosen;
     const QString fallback = firstThatExists(system);
     Toolkit::logError(Toolkit::Error(
-            Instellingen::bestand(),
+            instellingen.herkomst.value(QStringLiteral("soundfont")),
             QStringLiteral("soundfont: \"%1\" %2; %3")
                     .arg(chosen, problem,
                          fallback.isEmpty() ? QStringLiteral("de muziek blijft stil")

@@ -31,10 +31,10 @@ public:
     Synth(const Synth &) = delete;
     Synth &operator=(const Synth &) = delete;
 
-    // The SoundFont the music plays with: the one the settings name (Instellingen::soundFont),
-    // else TimGM6mb, else the system's default General MIDI SoundFont; empty when there is none.
-    // A setting that names no SoundFont that can be read is told on standard error, once per call,
-    // and passed over.
+    // The SoundFont the music plays with: the one the settings name
+    // (Instellingen::Configuratie::soundFont), else TimGM6mb, else the system's default General
+    // MIDI SoundFont; empty when there is none. A setting that names no SoundFont that can be read
+    // is told on standard error, once per call, and passed over.
     static QString findSoundFont();
     // Tests make findSoundFont take the first of their own paths that exists instead, without
     // reading the settings (an empty list: the system has none); nullopt gives the program's

@@ -4,6 +4,7 @@
 
 #include "toolkit/Chooser.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Error.h"
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
@@ -112,6 +113,7 @@ Voorlezen::Voorlezen(const QString &program)
     : m_luisteren(std::make_unique<Toolkit::Timer>(nullptr, 100, false))
 {
     m_luisteren->setObjectName(QStringLiteral("tmrUitgesproken"));
+    m_aan = Algemeen::Configuratie.voorlezen;
     connect(m_luisteren.get(), &Toolkit::Timer::tick, this, &Voorlezen::volgSpraak);
     connect(this, &Voorlezen::gevraagd, this,
             [](const QString &text) { qCDebug(lcSpraak, "zeg: %s", qUtf8Printable(text)); });
@@ -169,7 +171,7 @@ void Voorlezen::beginOpnieuw(bool zoekOpnieuw)
     m_mislukt.clear();
     m_opnames.clear();
     m_vragenMap.clear();
-    m_aan = true;
+    m_aan = Algemeen::Configuratie.voorlezen;
     if (zoekOpnieuw)
         zoekProgramma(programSetting());
     if (zoekOpnieuw || aan() != wasOn)

@@ -28,7 +28,8 @@ namespace Media {
 // through the one audio stream as its voice, and the music gives way to it.
 //
 // One per run, on the GUI thread, which it never holds: processes report back through signals.
-// The switch belongs to the whole run and starts on; nothing of it is written anywhere.
+// The switch belongs to the whole run and starts as the run's settings say (on, unless set off);
+// nothing of it is written anywhere.
 class Voorlezen : public QObject
 {
     Q_OBJECT

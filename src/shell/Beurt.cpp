@@ -87,8 +87,8 @@ void vraagNaam(frmMenu &menu)
                            "programma."),
             QStringLiteral("JE NAAM IS ..."));
     Algemeen::SpelerNaam = answer.isEmpty() ? QStringLiteral("vriendje") : answer;
-    if (Algemeen::StartOefening != 0 && menu.isVisible() && !menu.isUnloaded())
-        menu.openOefening(Algemeen::StartOefening);
+    if (Algemeen::Configuratie.oefening != 0 && menu.isVisible() && !menu.isUnloaded())
+        menu.openOefening(Algemeen::Configuratie.oefening);
 }
 
 void klaar()

@@ -147,8 +147,12 @@ void frmIntro::Timer1_Timer()
     Media::Voorlezen::instance();
     Toolkit::shared<frmMuziek>().ensureLoaded(); // its Load runs the music's start-up sequence
     Muziek::MuziekStart();
-    Muziek::MuziekAanUit();
-    Muziek::MuziekAanUit();
+    // Halted and started again; with the music set off that would be a start and a halt, and a
+    // moment of the tune heard.
+    if (Algemeen::Configuratie.muziek) {
+        Muziek::MuziekAanUit();
+        Muziek::MuziekAanUit();
+    }
 
     frmMenu &menu = Toolkit::shared<frmMenu>();
     menu.Show();

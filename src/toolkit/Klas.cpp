@@ -150,7 +150,7 @@ protected:
 
 bool aan()
 {
-    return Algemeen::Klas;
+    return Algemeen::Configuratie.klas;
 }
 
 void askToEnd(QWidget *over)

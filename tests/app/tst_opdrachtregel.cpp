@@ -43,7 +43,7 @@ void TstOpdrachtregel::cleanupTestCase()
 void TstOpdrachtregel::cleanup()
 {
     Mappen::setVragenMap({});
-    Algemeen::Schakelspel = {};
+    Algemeen::Configuratie = {};
 }
 
 void TstOpdrachtregel::verwerk_data()
@@ -90,6 +90,13 @@ void TstOpdrachtregel::verwerk_data()
                                     << "--schakelaar moet 0 (muis en toetsen), 1 of 2";
     QTest::addRow("one threshold") << QStringList {"--drempel", "0.05"} << 2 << none << true
                                    << "--drempel moet twee aantallen seconden zijn";
+    // A classroom's exercise: a mistake in it is one of typing too.
+    QTest::addRow("the second exercise")
+            << QStringList {"--klas", "--oefening", "2"} << -1 << none << true << none;
+    QTest::addRow("a third exercise") << QStringList {"--oefening=3"} << 2 << none << true
+                                      << "--oefening moet 1 of 2 zijn, niet \"3\"";
+    QTest::addRow("a value given to --klas") << QStringList {"--klas=ja"} << 2 << none << false
+                                             << "bij \"--klas\" hoort geen waarde";
     QTest::addRow("no value after --scantijd") << QStringList {"--scantijd"} << 2 << none << false
                                                << "na \"--scantijd\" hoort een waarde";
 
@@ -99,6 +106,8 @@ void TstOpdrachtregel::verwerk_data()
     QTest::addRow("help, short") << QStringList {"-h"} << 0 << none << false
                                  << "Gebruik: tumbelo [--vragen MAP] [--schakelaar 0|1|2]";
     QTest::addRow("version") << QStringList {"-v"} << 0 << none << false << "tumbelo ";
+    QTest::addRow("the settings") << QStringList {"--instellingen", "--vragen", "set"} << 0 << none
+                                  << false << "\nvragen=set\n";
     QTest::addRow("the check with an unknown option")
             << QStringList {"--controleer", "--stil"} << 2 << none << false
             << "onbekende optie of argument \"--stil\"\nZie \"tumbelo --help\" voor de opties.";

@@ -40,6 +40,7 @@ for file in \
     "$prefix/share/icons/hicolor/256x256/apps/tumbelo.png" \
     "$prefix/share/icons/hicolor/scalable/apps/tumbelo.svg" \
     "$prefix/share/doc/tumbelo/CREDITS.md" "$prefix/share/doc/tumbelo/eigen-vragen.md" \
+    "$prefix/share/doc/tumbelo/in-de-klas.md" \
     "$prefix/share/doc/tumbelo/copyright" "$prefix/share/doc/tumbelo/changelog.gz" \
     "$prefix/share/applications/tumbelo-vragenmaker.desktop" \
     "$prefix/share/metainfo/example.orvelt.tumbelo.vragenmaker.metainfo.xml" \

@@ -76,8 +76,9 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
 
     instellingen = new SettingsPanel(*this);
     // Ten seconds can be shorter than one round of a switch's ring: in switch play the countdown
-    // starts off, and an adult can still switch it on.
-    if (Algemeen::Schakelspel.schakelaar != Instellingen::Schakelaar::Geen)
+    // starts off, and an adult can still switch it on; unless the school fixed it.
+    if (Algemeen::Schakelspel.schakelaar != Instellingen::Schakelaar::Geen
+        && !Algemeen::Configuratie.isVast(QStringLiteral("aftellen")))
         instellingen->chkTijd->setChecked(false);
 
     // The work area's frame: white along the bottom, the menu colour along the right.

@@ -17,14 +17,18 @@ inline QString SpelerNaam;
 // settings panel: answer clicks and countdown ticks do nothing while it is false.
 inline bool AntwoordToegelaten = false;
 
-// How the child chooses for the whole run: the mouse and keys, or one or two switches. Set from
-// the configuration file and the command line before the first screen.
-inline Instellingen::Schakelspel Schakelspel;
+// The run's settings as the defaults, the system-wide and the user's configuration files and the
+// command line gave them, with what the school locked and where each came from (see
+// Instellingen.h). Set by the command line's reading before the first screen; read-only after.
+// Among them, for what the program does with them:
+//  - klas: classroom mode, child after child;
+//  - oefening: 1 or 2 to open that exercise straight after the name, 0 for the menu;
+//  - resultaten, resultatenMap: whether and where each child's results are kept;
+//  - vast / isVast(name): what the settings panel and the tool strip must not let change.
+inline Instellingen::Configuratie Configuratie;
 
-// The classroom: the program goes on with the next child after the goodbye, and a child cannot
-// leave it. Set before the first screen.
-inline bool Klas = false;
-// The exercise, 1 or 2, that opens after the name is asked; 0 for the menu alone.
-inline int StartOefening = 0;
+// How the child chooses for the whole run: the mouse and keys, or one or two switches. Held in
+// the run's settings, named on its own for the many screens that ask.
+inline Instellingen::Schakelspel &Schakelspel = Configuratie.schakelspel;
 
 } // namespace Algemeen

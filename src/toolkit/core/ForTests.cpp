@@ -28,8 +28,7 @@ void resetForTests()
         undos()[i]();
     Algemeen::SpelerNaam.clear();
     Algemeen::AntwoordToegelaten = false;
-    Algemeen::Klas = false;
-    Algemeen::StartOefening = 0;
+    Algemeen::Configuratie = {};
 }
 
 } // namespace Toolkit
