@@ -173,6 +173,9 @@ void Screen::Show()
         if (const QScreen *s = screen())
             setGeometry(s->geometry());
         relayout();
+    } else if (Klas::aan() && !m_shownBefore) {
+        // Help beside a screen: no frame either, so nothing on the display has a title bar.
+        setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     } else if (m_design.kind == WindowKind::Maximised && !m_shownBefore) {
         // Without a window manager nobody answers the maximise request: take the space ourselves.
         // Laid out before Load, so that its pictures are read once, at their final size. Only
