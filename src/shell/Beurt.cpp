@@ -19,42 +19,34 @@ namespace Beurt {
 
 namespace {
 
-// What a child may switch for itself and the next child gets back as it was at the start.
-struct Begin
+// The tune the music chooser starts with, as the first child found it: the next child gets it
+// back whatever the last one chose.
+std::optional<QString> &beginDeuntje()
 {
-    bool voorlezen = true;
-    bool muziek = true;
-    QString deuntje;
-};
-
-std::optional<Begin> &begin()
-{
-    static std::optional<Begin> b;
-    return b;
+    static std::optional<QString> deuntje;
+    return deuntje;
 }
 
 void noteerBegin()
 {
-    if (begin())
-        return;
-    begin() = Begin {Media::Voorlezen::instance().aan(),
-                     Muziek::speler().playState() != Media::MediaPlayer::Stopped,
-                     Toolkit::shared<frmMuziek>().txtMuziek};
+    if (!beginDeuntje())
+        beginDeuntje() = Toolkit::shared<frmMuziek>().txtMuziek;
 }
 
+// What a child may switch for itself, back as the settings have it.
 void zetBeginTerug()
 {
-    if (!begin())
-        return;
+    const Instellingen::Configuratie &ingesteld = Algemeen::Configuratie;
     Media::Voorlezen &voorlezen = Media::Voorlezen::instance();
-    if (voorlezen.beschikbaar() && voorlezen.aan() != begin()->voorlezen)
-        voorlezen.zetAan(begin()->voorlezen);
-    // Another tune, or the music switched off: the start tune again, from its beginning.
+    if (voorlezen.beschikbaar() && voorlezen.aan() != ingesteld.voorlezen)
+        voorlezen.zetAan(ingesteld.voorlezen);
+    // Another tune, or the music switched: the configured tune again, from its beginning.
     frmMuziek &muziek = Toolkit::shared<frmMuziek>();
     const bool speelt = Muziek::speler().playState() != Media::MediaPlayer::Stopped;
-    if (muziek.txtMuziek != begin()->deuntje || speelt != begin()->muziek) {
-        muziek.txtMuziek = begin()->deuntje;
-        if (begin()->muziek)
+    if ((beginDeuntje() && muziek.txtMuziek != *beginDeuntje()) || speelt != ingesteld.muziek) {
+        if (beginDeuntje())
+            muziek.txtMuziek = *beginDeuntje();
+        if (ingesteld.muziek)
             Muziek::MuziekStart();
         else
             Muziek::speler().stop();

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void kinderNaElkaar_data();
     void kinderNaElkaar();
     void geenUitweg_data();
     void geenUitweg();
@@ -195,11 +196,21 @@ void TstKlas::speelReeks(frmTumbelo1 *oefening)
     }
 }
 
-// Three children in a row, each with a name, a series and the door. The first switches off the
+void TstKlas::kinderNaElkaar_data()
+{
+    QTest::addColumn<bool>("aan"); // voorlezen and the music as the settings have them
+    QTest::addRow("zoals_het_begint") << true;
+    QTest::addRow("voorlezen_en_muziek_uit") << false;
+}
+
+// Three children in a row, each with a name, a series and the door. The first switches the
 // music and voorlezen and leaves help open: the next child finds the prompt empty, the settings
 // as configured and no help.
 void TstKlas::kinderNaElkaar()
 {
+    QFETCH(bool, aan);
+    Algemeen::Configuratie.voorlezen = Algemeen::Configuratie.muziek = aan;
+    QVERIFY(Fixtures::useProgram(m_spraak.standIn("exec cat spraak.wav")));
     const QStringList namen {QStringLiteral("Noor"), QStringLiteral("Daan"), QStringLiteral("Sem")};
     begin(namen[0]);
     for (int kind = 0; kind < namen.size(); ++kind) {
@@ -214,10 +225,10 @@ void TstKlas::kinderNaElkaar()
         auto *oefening = TestSupport::inFront<frmTumbelo1>();
         QVERIFY(oefening);
         if (kind == 0) {
-            QVERIFY(!m_speler.playing);
+            QCOMPARE(m_speler.playing, !aan);
             click(oefening->strip->imgInstellen);
             click(oefening->instellingen->chkVoorlezen);
-            QVERIFY(!Media::Voorlezen::instance().aan());
+            QCOMPARE(Media::Voorlezen::instance().aan(), !aan);
             click(oefening->instellingen->cmdInstellen);
             click(oefening->strip->imgHelp);
             QCOMPARE(frmHelp::openWindows().size(), 1);
@@ -237,7 +248,8 @@ void TstKlas::kinderNaElkaar()
     }
     QCOMPARE(m_einden, 0);
     const QString zoalsIngesteld
-            = QStringLiteral("leeg|geen naam|help 0|voorlezen aan|muziek aan|frmMenu|zonder rand");
+            = QStringLiteral("leeg|geen naam|help 0|voorlezen %1|muziek %1|frmMenu|zonder rand")
+                      .arg(aan ? QStringLiteral("aan") : QStringLiteral("uit"));
     QCOMPARE(m_bijDeVraag, QStringList(4, zoalsIngesteld));
 }
 
