@@ -6,8 +6,10 @@
 #include "media/AudioStream.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -31,6 +33,28 @@ inline double statusMb(const char *field)
     }
     return -1;
 }
+
+// The text after `name` on the command line (`--folder DIR`), or `fallback` when it is not
+// given.
+inline QString option(const QStringList &args, const char *name, const QString &fallback = {})
+{
+    const qsizetype at = args.indexOf(QLatin1String(name));
+    return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+}
+
+// The exercise benchmarks' own options: the folder with Beeld, Geluid and Data (the build's
+// program folder unless `--folder DIR`) and the number of questions (`--vragen N`).
+struct ExerciseRun
+{
+    QString folder;
+    int questions;
+
+    ExerciseRun(const QStringList &args, const QString &runDir, int defaultQuestions)
+        : folder(QDir(option(args, "--folder", runDir)).absolutePath()),
+          questions(
+                  std::max(1, option(args, "--vragen", QString::number(defaultQuestions)).toInt()))
+    { }
+};
 
 // User and system time used so far.
 inline double cpuSeconds()

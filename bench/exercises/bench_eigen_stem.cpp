@@ -67,15 +67,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Toolkit::Application app(argc, argv);
 
-    QStringList args = app.arguments();
-    QString folder = QStringLiteral(TUMBELO_RUN_DIR);
-    int questions = 20;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--folder") && i + 1 < args.size())
-            folder = QDir(args[++i]).absolutePath();
-        else if (args[i] == QLatin1String("--vragen") && i + 1 < args.size())
-            questions = std::max(1, args[++i].toInt());
-    }
+    const Measure::ExerciseRun run(app.arguments(), QStringLiteral(TUMBELO_RUN_DIR), 20);
+    const QString folder = run.folder;
+    const int questions = run.questions;
     Toolkit::setApplicationFolder(folder);
     QDir::setCurrent(folder);
     Geluid::setPlayerForTests([](const QByteArray &) {});

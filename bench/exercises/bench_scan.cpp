@@ -70,21 +70,16 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Toolkit::Application app(argc, argv);
 
-    QStringList args = app.arguments();
-    QString folder = QStringLiteral(TUMBELO_RUN_DIR);
-    int seconds = 60;
-    int stepMs = 2000;
-    int questions = 20;
-    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--folder"))
-            folder = QDir(args[++i]).absolutePath();
-        else if (args[i] == QLatin1String("--seconds"))
-            seconds = std::max(5, args[++i].toInt());
-        else if (args[i] == QLatin1String("--scantijd"))
-            stepMs = int(std::clamp(args[++i].toDouble(), 0.5, 10.0) * 1000);
-        else if (args[i] == QLatin1String("--vragen"))
-            questions = std::max(1, args[++i].toInt());
-    }
+    const QStringList args = app.arguments();
+    const Measure::ExerciseRun run(args, QStringLiteral(TUMBELO_RUN_DIR), 20);
+    const QString folder = run.folder;
+    const int questions = run.questions;
+    const int seconds
+            = std::max(5, Measure::option(args, "--seconds", QStringLiteral("60")).toInt());
+    const int stepMs
+            = int(std::clamp(Measure::option(args, "--scantijd", QStringLiteral("2")).toDouble(),
+                             0.5, 10.0)
+                  * 1000);
     Toolkit::setApplicationFolder(folder);
     QDir::setCurrent(folder);
     Toolkit::DialogAnswers answers;
