@@ -240,7 +240,8 @@ private:
             return;
         std::vector<Antwoord> over;
         for (Antwoord &a : m_gehouden) {
-            if (!voegToe(a))
+            // The place still failing, the rest waits for the next series' end.
+            if (!over.empty() || !voegToe(a))
                 over.push_back(std::move(a));
         }
         m_gehouden = std::move(over);
