@@ -1,5 +1,7 @@
 // tumbelo-vragenmaker: teachers and parents make their own question sets for Tumbelo.
+#include "Resultatenvenster.h"
 #include "Venster.h"
+#include "results/Resultaten.h"
 #include "toolkit/Application.h"
 #include "vragenmaker/logic/Set.h"
 
@@ -31,6 +33,10 @@ int main(int argc, char *argv[])
                                   QStringLiteral("Deze hulp tonen."));
     const QCommandLineOption versie({QStringLiteral("v"), QStringLiteral("version")},
                                     QStringLiteral("Het versienummer tonen."));
+    const QCommandLineOption resultaten(
+            QStringLiteral("resultaten"),
+            QStringLiteral("Alleen de resultaten van de kinderen tonen (als die bewaard worden)."));
+    opties.addOption(resultaten);
     opties.addOption(hulp);
     opties.addOption(versie);
 
@@ -63,6 +69,12 @@ int main(int argc, char *argv[])
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("tumbelo-vragenmaker")));
     Toolkit::loadQtTranslations();
     opties.process(app);
+
+    if (opties.isSet(resultaten)) {
+        Vragenmaker::Resultatenvenster resultatenvenster(Resultaten::map());
+        resultatenvenster.show();
+        return app.exec();
+    }
 
     Vragenmaker::Venster venster;
     venster.show();
