@@ -151,8 +151,9 @@ bool Overzicht::lees(const QString &map, QString *fout)
 QStringList Overzicht::kinderen() const
 {
     QStringList sleutels = m_namen.keys();
-    std::sort(sleutels.begin(), sleutels.end(), [this](const QString &a, const QString &b) {
-        return QString::localeAwareCompare(m_namen[a], m_namen[b]) < 0;
+    // By the name without its letter case, as the keys are: "noor" before "Noortje".
+    std::sort(sleutels.begin(), sleutels.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a, b) < 0;
     });
     return sleutels;
 }
