@@ -15,52 +15,21 @@ namespace Resultaten {
 
 namespace {
 
-// A connection of its own for each file, gone when this goes.
-class Verbinding
-{
-public:
-    explicit Verbinding(const QString &bestand)
-        : m_naam(QStringLiteral("overzicht-") + QUuid::createUuid().toString())
-    {
-        m_open = Database::openVoorOverzicht(m_naam, bestand, 5000);
-    }
-    ~Verbinding()
-    {
-        if (m_open) {
-            QSqlDatabase::database(m_naam, false).close();
-            QSqlDatabase::removeDatabase(m_naam);
-        }
-    }
-    bool open() const { return m_open; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_naam, false); }
-
-private:
-    QString m_naam;
-    bool m_open = false;
-};
-
-// The same texts come back in thousands of rows: each is held once.
-class Gedeeld
-{
-public:
-    QString operator()(const QString &tekst)
-    {
-        auto it = m_teksten.constFind(tekst);
-        if (it != m_teksten.constEnd())
-            return *it;
-        m_teksten.insert(tekst, tekst);
-        return tekst;
-    }
-
-private:
-    QHash<QString, QString> m_teksten;
-};
-
 QDate dagVan(const QString &tijd)
 {
-    // yyyy-MM-dd at the start: read directly, it is done for every row.
-    return QDate(QStringView(tijd).mid(0, 4).toInt(), QStringView(tijd).mid(5, 2).toInt(),
-                 QStringView(tijd).mid(8, 2).toInt());
+    return QDate::fromString(tijd.left(10), Qt::ISODate);
+}
+
+// The period as bounds on the stored times: from its first day's start to the day after its
+// last; open sides reach everything.
+QString vanaf(const Periode &p)
+{
+    return p.van.isNull() ? QString(u""_qs) : p.van.toString(Qt::ISODate);
+}
+
+QString totVoor(const Periode &p)
+{
+    return p.tot.isNull() ? QStringLiteral("9999") : p.tot.addDays(1).toString(Qt::ISODate);
 }
 
 QString csvVeld(const QString &tekst)
@@ -76,73 +45,111 @@ QString csvVeld(const QString &tekst)
     return veld;
 }
 
+// "AND sleutel = ?" for one child; nothing for the class.
+QString voorKind(const QString &sleutel)
+{
+    return sleutel.isEmpty() ? QString() : QStringLiteral(" AND sleutel = ?");
+}
+
+QVariantList waarden(const Periode &p, const QString &sleutel)
+{
+    QVariantList lijst {vanaf(p), totVoor(p)};
+    if (!sleutel.isEmpty())
+        lijst << sleutel;
+    return lijst;
+}
+
 } // namespace
+
+Overzicht::~Overzicht()
+{
+    sluit();
+}
+
+void Overzicht::sluit()
+{
+    for (const QString &naam : std::as_const(m_verbindingen)) {
+        QSqlDatabase::database(naam, false).close();
+        QSqlDatabase::removeDatabase(naam);
+    }
+    m_verbindingen.clear();
+}
+
+template<class F>
+void Overzicht::overElkBestand(const QString &sql, const QVariantList &waarden, F &&rij) const
+{
+    for (const QString &naam : m_verbindingen) {
+        QSqlQuery q(QSqlDatabase::database(naam, false));
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant &w : waarden)
+            q.addBindValue(w);
+        if (!q.exec())
+            continue;
+        while (q.next())
+            rij(q);
+    }
+}
 
 bool Overzicht::lees(const QString &map, QString *fout)
 {
+    sluit();
     m_map = map;
-    m_rijen.clear();
+    m_aantal = 0;
+    m_eerste = m_laatste = QDate();
     m_namen.clear();
     m_plaatjes.clear();
     m_gaten.clear();
-    const QStringList paden = bestanden(map);
-    if (paden.isEmpty()) {
+    for (const QString &pad : bestanden(map)) {
+        const QString naam = QStringLiteral("overzicht-") + QUuid::createUuid().toString();
+        if (Database::openVoorOverzicht(naam, pad, 5000))
+            m_verbindingen << naam;
+    }
+    if (m_verbindingen.isEmpty()) {
         if (fout)
-            *fout = QStringLiteral("Er zijn nog geen resultaten bewaard in %1.").arg(map);
+            *fout = bestanden(map).isEmpty()
+                            ? QStringLiteral("Er zijn nog geen resultaten bewaard in %1.").arg(map)
+                            : QStringLiteral("De resultaten in %1 kunnen niet gelezen worden.")
+                                      .arg(map);
         return false;
     }
-    Gedeeld gedeeld;
-    int gelezen = 0;
-    for (const QString &pad : paden) {
-        Verbinding verbinding(pad);
-        if (!verbinding.open())
-            continue;
-        ++gelezen;
-        QSqlQuery q(verbinding.db());
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT sleutel, naam, tijd, oefening, gevraagd, gekozen,"
-                              " plaatje_gevraagd, plaatje_gekozen, afloop, ms, manier, reeks"
-                              " FROM antwoorden ORDER BY tijd"));
-        while (q.next()) {
-            Rij r;
-            r.sleutel = gedeeld(q.value(0).toString());
-            r.naam = gedeeld(q.value(1).toString().trimmed());
-            r.tijd = q.value(2).toString();
-            r.dag = dagVan(r.tijd);
-            r.oefening = q.value(3).toInt();
-            r.gevraagd = gedeeld(q.value(4).toString());
-            r.gekozen = gedeeld(q.value(5).toString());
-            r.plaatjeGevraagd = gedeeld(q.value(6).toString());
-            r.plaatjeGekozen = gedeeld(q.value(7).toString());
-            r.afloop = afloopVan(q.value(8).toString());
-            r.ms = q.value(9).toInt();
-            r.manier = manierVan(q.value(10).toString());
-            r.reeks = gedeeld(q.value(11).toString());
-            m_rijen.push_back(std::move(r));
-        }
-        q.exec(QStringLiteral("SELECT dag FROM gaten"));
-        while (q.next())
-            m_gaten << QDate::fromString(q.value(0).toString(), Qt::ISODate);
-    }
-    if (gelezen == 0) {
-        if (fout)
-            *fout = QStringLiteral("De resultaten in %1 kunnen niet gelezen worden.").arg(map);
-        return false;
-    }
-    // Files of several computers: one time line.
-    if (paden.size() > 1)
-        std::stable_sort(m_rijen.begin(), m_rijen.end(),
-                         [](const Rij &a, const Rij &b) { return a.tijd < b.tijd; });
-    for (const Rij &r : m_rijen) {
-        m_namen[r.sleutel] = r.naam;
-        if (!r.plaatjeGevraagd.isEmpty())
-            m_plaatjes[r.gevraagd] = r.plaatjeGevraagd;
-    }
-    // A fruit only ever chosen, never asked, is known by the picture chosen.
-    for (const Rij &r : m_rijen) {
-        if (!r.gekozen.isEmpty() && !r.plaatjeGekozen.isEmpty() && !m_plaatjes.contains(r.gekozen))
-            m_plaatjes[r.gekozen] = r.plaatjeGekozen;
-    }
+    QString eerste;
+    QString laatste;
+    overElkBestand(QStringLiteral("SELECT count(*), min(tijd), max(tijd) FROM antwoorden"), {},
+                   [&](QSqlQuery &q) {
+                       m_aantal += q.value(0).toInt();
+                       const QString van = q.value(1).toString();
+                       const QString tot = q.value(2).toString();
+                       if (!van.isEmpty() && (eerste.isEmpty() || van < eerste))
+                           eerste = van;
+                       laatste = std::max(laatste, tot);
+                   });
+    m_eerste = dagVan(eerste);
+    m_laatste = dagVan(laatste);
+    // Each child by the name last typed, over every computer's file.
+    QHash<QString, QString> laatst;
+    overElkBestand(
+            QStringLiteral("SELECT sleutel, naam, max(tijd) FROM antwoorden GROUP BY sleutel"), {},
+            [&](QSqlQuery &q) {
+                const QString sleutel = q.value(0).toString();
+                const QString tijd = q.value(2).toString();
+                if (tijd >= laatst.value(sleutel)) {
+                    laatst[sleutel] = tijd;
+                    m_namen[sleutel] = q.value(1).toString().trimmed();
+                }
+            });
+    // Each fruit by the picture last shown for it; one only ever chosen by the picture chosen.
+    overElkBestand(
+            QStringLiteral("SELECT gekozen, plaatje_gekozen, max(tijd) FROM antwoorden"
+                           " WHERE plaatje_gekozen != '' GROUP BY gekozen"),
+            {}, [&](QSqlQuery &q) { m_plaatjes[q.value(0).toString()] = q.value(1).toString(); });
+    overElkBestand(
+            QStringLiteral("SELECT gevraagd, plaatje_gevraagd, max(tijd) FROM antwoorden"
+                           " WHERE plaatje_gevraagd != '' GROUP BY gevraagd"),
+            {}, [&](QSqlQuery &q) { m_plaatjes[q.value(0).toString()] = q.value(1).toString(); });
+    overElkBestand(QStringLiteral("SELECT dag FROM gaten"), {}, [&](QSqlQuery &q) {
+        m_gaten << QDate::fromString(q.value(0).toString(), Qt::ISODate);
+    });
     std::sort(m_gaten.begin(), m_gaten.end());
     m_gaten.erase(std::unique(m_gaten.begin(), m_gaten.end()), m_gaten.end());
     return true;
@@ -160,25 +167,34 @@ QStringList Overzicht::kinderen() const
 
 int Overzicht::reeksen(const QString &sleutel, const Periode &periode) const
 {
-    QSet<QString> gezien;
-    for (const Rij &r : m_rijen) {
-        if (r.sleutel == sleutel && periode.bevat(r.dag))
-            gezien.insert(r.reeks);
-    }
-    return int(gezien.size());
+    // A series is played on one computer: its answers are in one file.
+    int aantal = 0;
+    overElkBestand(QStringLiteral("SELECT count(DISTINCT reeks) FROM antwoorden"
+                                  " WHERE tijd >= ? AND tijd < ?")
+                           + voorKind(sleutel),
+                   waarden(periode, sleutel), [&](QSqlQuery &q) { aantal += q.value(0).toInt(); });
+    return aantal;
 }
 
 std::vector<FruitStand> Overzicht::perFruit(const QString &sleutel, const Periode &periode) const
 {
+    // One child's answers in time order, over every computer's file.
+    std::vector<std::tuple<QString, QString, bool>> antwoorden; // time, fruit, right
+    overElkBestand(QStringLiteral("SELECT tijd, gevraagd, afloop = 'goed' FROM antwoorden"
+                                  " WHERE tijd >= ? AND tijd < ?")
+                           + voorKind(sleutel),
+                   waarden(periode, sleutel), [&](QSqlQuery &q) {
+                       antwoorden.emplace_back(q.value(0).toString(), q.value(1).toString(),
+                                               q.value(2).toBool());
+                   });
+    std::stable_sort(antwoorden.begin(), antwoorden.end(),
+                     [](const auto &a, const auto &b) { return std::get<0>(a) < std::get<0>(b); });
     std::map<QString, FruitStand> standen;
-    for (const Rij &r : m_rijen) {
-        if (r.sleutel != sleutel || !periode.bevat(r.dag))
-            continue;
-        FruitStand &s = standen[r.gevraagd];
-        s.fruit = r.gevraagd;
-        s.plaatje = plaatje(r.gevraagd);
+    for (const auto &[tijd, fruit, goed] : antwoorden) {
+        FruitStand &s = standen[fruit];
+        s.fruit = fruit;
+        s.plaatje = plaatje(fruit);
         ++s.gevraagd;
-        const bool goed = r.afloop == Afloop::Goed;
         s.goed += goed;
         s.trend += goed ? QLatin1Char('G') : QLatin1Char('F');
         if (s.trend.size() > 10)
@@ -192,14 +208,21 @@ std::vector<FruitStand> Overzicht::perFruit(const QString &sleutel, const Period
 
 Rooster Overzicht::rooster(const QString &sleutel, const Periode &periode) const
 {
+    // Too late is no choice: it puts the fruit asked on the grid, but counts in no cell.
+    QHash<QPair<QString, QString>, int> tellingen;
     QSet<QString> fruit;
-    for (const Rij &r : m_rijen) {
-        if ((sleutel.isEmpty() || r.sleutel == sleutel) && periode.bevat(r.dag)) {
-            fruit.insert(r.gevraagd);
-            if (!r.gekozen.isEmpty())
-                fruit.insert(r.gekozen);
-        }
-    }
+    overElkBestand(QStringLiteral("SELECT gevraagd, gekozen, count(*) FROM antwoorden"
+                                  " WHERE tijd >= ? AND tijd < ?")
+                           + voorKind(sleutel) + QStringLiteral(" GROUP BY gevraagd, gekozen"),
+                   waarden(periode, sleutel), [&](QSqlQuery &q) {
+                       const QString gevraagd = q.value(0).toString();
+                       const QString gekozen = q.value(1).toString();
+                       fruit.insert(gevraagd);
+                       if (gekozen.isEmpty())
+                           return;
+                       fruit.insert(gekozen);
+                       tellingen[{gevraagd, gekozen}] += q.value(2).toInt();
+                   });
     Rooster rooster;
     rooster.fruit = fruit.values();
     std::sort(rooster.fruit.begin(), rooster.fruit.end(), [](const QString &a, const QString &b) {
@@ -207,28 +230,18 @@ Rooster Overzicht::rooster(const QString &sleutel, const Periode &periode) const
     });
     const qsizetype n = rooster.fruit.size();
     rooster.tellingen.assign(size_t(n * n), 0);
-    QHash<QString, int> plaats;
-    for (int i = 0; i < n; ++i)
-        plaats.insert(rooster.fruit[i], i);
-    for (const Rij &r : m_rijen) {
-        // Too late is no choice: it has no column.
-        if ((!sleutel.isEmpty() && r.sleutel != sleutel) || r.gekozen.isEmpty()
-            || !periode.bevat(r.dag))
-            continue;
-        const int a = plaats.value(r.gevraagd);
-        const int b = plaats.value(r.gekozen);
-        int &telling = rooster.tellingen[size_t(a * n + b)];
-        ++telling;
+    for (auto it = tellingen.cbegin(); it != tellingen.cend(); ++it) {
+        const qsizetype a = rooster.fruit.indexOf(it.key().first);
+        const qsizetype b = rooster.fruit.indexOf(it.key().second);
+        rooster.tellingen[size_t(a * n + b)] = it.value();
         if (a != b)
-            rooster.grootste = std::max(rooster.grootste, telling);
+            rooster.grootste = std::max(rooster.grootste, it.value());
     }
     return rooster;
 }
 
-std::vector<Verwarring> Overzicht::meestVerward(const QString &sleutel, const Periode &periode,
-                                                int hoeveel) const
+std::vector<Verwarring> Overzicht::meestVerward(const Rooster &r, int hoeveel)
 {
-    const Rooster r = rooster(sleutel, periode);
     std::vector<Verwarring> lijst;
     for (int a = 0; a < r.fruit.size(); ++a) {
         for (int b = 0; b < r.fruit.size(); ++b) {
@@ -249,21 +262,22 @@ std::vector<KindStand> Overzicht::klas(const Periode &periode) const
     {
         int antwoorden[3] {};
         int goed[3] {};
-        QSet<QString> reeksen;
+        int reeksen = 0;
     };
     QHash<QString, Telling> tellingen;
-    for (const Rij &r : m_rijen) {
-        if (!periode.bevat(r.dag))
-            continue;
-        Telling &t = tellingen[r.sleutel];
-        const int goed = r.afloop == Afloop::Goed;
-        const int oef = r.oefening == 2 ? 2 : 1;
-        ++t.antwoorden[0];
-        ++t.antwoorden[oef];
-        t.goed[0] += goed;
-        t.goed[oef] += goed;
-        t.reeksen.insert(r.reeks);
-    }
+    // A series is one exercise's: counted per exercise, they add up.
+    overElkBestand(QStringLiteral("SELECT sleutel, oefening, count(*), sum(afloop = 'goed'),"
+                                  " count(DISTINCT reeks) FROM antwoorden"
+                                  " WHERE tijd >= ? AND tijd < ? GROUP BY sleutel, oefening"),
+                   waarden(periode, {}), [&](QSqlQuery &q) {
+                       Telling &t = tellingen[q.value(0).toString()];
+                       const int oef = q.value(1).toInt() == 2 ? 2 : 1;
+                       for (int i : {0, oef}) {
+                           t.antwoorden[i] += q.value(2).toInt();
+                           t.goed[i] += q.value(3).toInt();
+                       }
+                       t.reeksen += q.value(4).toInt();
+                   });
     const auto aandeel = [](int goed, int antwoorden) {
         return antwoorden ? double(goed) / antwoorden : -1.0;
     };
@@ -275,7 +289,7 @@ std::vector<KindStand> Overzicht::klas(const Periode &periode) const
         KindStand k;
         k.sleutel = sleutel;
         k.naam = naamVan(sleutel);
-        k.reeksen = int(it->reeksen.size());
+        k.reeksen = it->reeksen;
         k.antwoorden = it->antwoorden[0];
         k.goed = aandeel(it->goed[0], it->antwoorden[0]);
         k.goedOefening1 = aandeel(it->goed[1], it->antwoorden[1]);
@@ -297,47 +311,52 @@ QList<QDate> Overzicht::gaten(const Periode &periode) const
 
 QByteArray Overzicht::csv(const QString &sleutel, const Periode &periode) const
 {
-    QStringList regels {
-            QStringLiteral("naam;tijd;oefening;gevraagd;gekozen;uitkomst;tijd (ms);manier;reeks")};
-    for (const Rij &r : m_rijen) {
-        if ((!sleutel.isEmpty() && r.sleutel != sleutel) || !periode.bevat(r.dag))
-            continue;
-        regels << QStringList {csvVeld(r.naam),
-                               r.tijd,
-                               QString::number(r.oefening),
-                               csvVeld(r.gevraagd),
-                               csvVeld(r.gekozen),
-                               woord(r.afloop),
-                               QString::number(r.ms),
-                               woord(r.manier),
-                               csvVeld(r.reeks)}
-                          .join(QLatin1Char(';'));
-    }
+    std::vector<std::pair<QString, QString>> rijen; // time, line
+    overElkBestand(QStringLiteral("SELECT naam, tijd, oefening, gevraagd, gekozen, afloop, ms,"
+                                  " manier, computer, reeks FROM antwoorden"
+                                  " WHERE tijd >= ? AND tijd < ?")
+                           + voorKind(sleutel),
+                   waarden(periode, sleutel), [&](QSqlQuery &q) {
+                       QStringList velden;
+                       for (int i = 0; i < 10; ++i)
+                           velden << csvVeld(q.value(i).toString());
+                       rijen.emplace_back(q.value(1).toString(), velden.join(QLatin1Char(';')));
+                   });
+    // In time order across computers.
+    std::stable_sort(rijen.begin(), rijen.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList regels {QStringLiteral("naam;tijd;oefening;gevraagd;gekozen;uitkomst;tijd (ms);"
+                                       "manier;computer;reeks")};
+    for (const auto &[tijd, regel] : rijen)
+        regels << regel;
     // A byte-order mark, so that a spreadsheet reads the names as UTF-8.
     return "\xEF\xBB\xBF" + regels.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }
 
 template<class F>
-bool Overzicht::overal(F &&verandering, QString *fout)
+bool Overzicht::verander(F &&verandering, QString *fout)
 {
-    for (const QString &pad : bestanden(m_map)) {
-        Verbinding verbinding(pad);
-        QSqlQuery q(verbinding.db());
-        if (!verbinding.open() || !verandering(q)) {
+    bool gelukt = true;
+    for (const QString &naam : std::as_const(m_verbindingen)) {
+        QSqlDatabase db = QSqlDatabase::database(naam, false);
+        QSqlQuery q(db);
+        if (!db.transaction() || !verandering(q) || !db.commit()) {
             if (fout)
                 *fout = QStringLiteral("%1 kon niet veranderd worden: %2")
-                                .arg(pad, q.lastError().text().trimmed());
-            return false;
+                                .arg(db.databaseName(), q.lastError().text().trimmed());
+            db.rollback();
+            gelukt = false;
+            break;
         }
     }
     // Read anew, so that the view shows what the files now hold.
     lees(m_map);
-    return true;
+    return gelukt;
 }
 
 bool Overzicht::wisKind(const QString &sleutel, QString *fout)
 {
-    return overal(
+    return verander(
             [&](QSqlQuery &q) {
                 q.prepare(QStringLiteral("DELETE FROM antwoorden WHERE sleutel = ?"));
                 q.addBindValue(sleutel);
@@ -348,7 +367,7 @@ bool Overzicht::wisKind(const QString &sleutel, QString *fout)
 
 bool Overzicht::wisVoor(QDate dag, QString *fout)
 {
-    return overal(
+    return verander(
             [&](QSqlQuery &q) {
                 q.prepare(QStringLiteral("DELETE FROM antwoorden WHERE tijd < ?"));
                 q.addBindValue(dag.toString(Qt::ISODate));
@@ -364,7 +383,7 @@ bool Overzicht::wisVoor(QDate dag, QString *fout)
 bool Overzicht::voegSamen(const QString &van, const QString &naar, QString *fout)
 {
     const QString naam = naamVan(naar);
-    return overal(
+    return verander(
             [&](QSqlQuery &q) {
                 q.prepare(QStringLiteral(
                         "UPDATE antwoorden SET sleutel = ?, naam = ? WHERE sleutel = ?"));

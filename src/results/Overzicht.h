@@ -6,29 +6,13 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <vector>
 
 // What the teacher's view shows, read from every results file in a folder: per child, the class
 // at a glance, and which fruit was taken for which. No widget: the view only draws it.
 namespace Resultaten {
-
-struct Rij
-{
-    QString sleutel;
-    QString naam; // as typed
-    QString tijd; // local, ISO: sorts as it reads
-    QDate dag;
-    int oefening = 1;
-    QString gevraagd;
-    QString gekozen; // empty when the time ran out
-    QString plaatjeGevraagd;
-    QString plaatjeGekozen;
-    Afloop afloop = Afloop::Fout;
-    int ms = 0;
-    Manier manier = Manier::Muis;
-    QString reeks;
-};
 
 // Days from `van` to `tot`, both counted; a null date leaves that side open.
 struct Periode
@@ -85,25 +69,37 @@ struct Verwarring
     int aantal = 0;
 };
 
+// Figures are counted by SQLite itself, file by file, and added up: a year of a class is a
+// hundred thousand answers, and none of them needs to be held here.
 class Overzicht
 {
 public:
-    // Reads every results file in `map`; false with `fout` when none could be read.
-    bool lees(const QString &map, QString *fout = nullptr);
-    const std::vector<Rij> &rijen() const { return m_rijen; }
+    Overzicht() = default;
+    ~Overzicht();
+    Overzicht(const Overzicht &) = delete;
+    Overzicht &operator=(const Overzicht &) = delete;
 
-    // Every child, by name as last typed.
+    // Opens every results file in `map`; false with `fout` when none could be read.
+    bool lees(const QString &map, QString *fout = nullptr);
+
+    int aantal() const { return m_aantal; }
+    // The first and the last day with answers; null when there are none.
+    QDate eersteDag() const { return m_eerste; }
+    QDate laatsteDag() const { return m_laatste; }
+
+    // Every child, by name without its letter case.
     QStringList kinderen() const;
+    // The name a child last typed.
     QString naamVan(const QString &sleutel) const { return m_namen.value(sleutel); }
-    // The picture of a fruit, as last asked.
+    // The picture of a fruit, as last shown for it.
     QString plaatje(const QString &fruit) const { return m_plaatjes.value(fruit); }
 
     int reeksen(const QString &sleutel, const Periode &periode) const;
     std::vector<FruitStand> perFruit(const QString &sleutel, const Periode &periode) const;
     // For one child, or the whole class when `sleutel` is empty.
     Rooster rooster(const QString &sleutel, const Periode &periode) const;
-    std::vector<Verwarring> meestVerward(const QString &sleutel, const Periode &periode,
-                                         int hoeveel) const;
+    // The `hoeveel` largest counts off the grid's diagonal, largest first.
+    static std::vector<Verwarring> meestVerward(const Rooster &rooster, int hoeveel);
     std::vector<KindStand> klas(const Periode &periode) const;
     // Days on which an answer could not be written at once.
     QList<QDate> gaten(const Periode &periode) const;
@@ -111,18 +107,26 @@ public:
     // The answers as a spreadsheet reads them: one line each, ";"-separated, UTF-8.
     QByteArray csv(const QString &sleutel, const Periode &periode) const;
 
-    // Changes in every file of the folder; false with `fout` when a file refused.
+    // Changes in every file of the folder, and reads them anew; false with `fout` when a file
+    // refused.
     bool wisKind(const QString &sleutel, QString *fout = nullptr);
     bool wisVoor(QDate dag, QString *fout = nullptr);
     // The answers of `van` become `naar`'s: two spellings of one child.
     bool voegSamen(const QString &van, const QString &naar, QString *fout = nullptr);
 
 private:
+    void sluit();
+    // Runs `sql` with `waarden` on every file; `rij` takes each row of each.
     template<class F>
-    bool overal(F &&verandering, QString *fout);
+    void overElkBestand(const QString &sql, const QVariantList &waarden, F &&rij) const;
+    template<class F>
+    bool verander(F &&verandering, QString *fout);
 
     QString m_map;
-    std::vector<Rij> m_rijen; // in time order
+    QStringList m_verbindingen; // one open connection a file
+    int m_aantal = 0;
+    QDate m_eerste;
+    QDate m_laatste;
     QHash<QString, QString> m_namen;
     QHash<QString, QString> m_plaatjes;
     QList<QDate> m_gaten;

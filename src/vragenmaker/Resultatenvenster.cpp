@@ -309,9 +309,9 @@ void Resultatenvenster::leesIn()
     QString fout;
     if (!m_overzicht.lees(m_map, &fout))
         lblGaten->setText(fout);
-    const auto &rijen = m_overzicht.rijen();
-    const QDate eerste = rijen.empty() ? QDate::currentDate() : rijen.front().dag;
-    const QDate laatste = rijen.empty() ? QDate::currentDate() : rijen.back().dag;
+    const bool leeg = m_overzicht.aantal() == 0;
+    const QDate eerste = leeg ? QDate::currentDate() : m_overzicht.eersteDag();
+    const QDate laatste = leeg ? QDate::currentDate() : m_overzicht.laatsteDag();
     // The whole time the files hold, until the teacher narrows it.
     for (QDateEdit *d : {datVan, datTot}) {
         const QSignalBlocker stil(d);
@@ -359,7 +359,7 @@ void Resultatenvenster::toon()
     btnWisKind->setEnabled(eenKind);
     btnSamenvoegen->setEnabled(eenKind && cmbKind->count() > 2);
 
-    if (!m_overzicht.rijen().empty()) {
+    if (m_overzicht.aantal() > 0) {
         QStringList dagen;
         for (QDate dag : m_overzicht.gaten(p))
             dagen << QLocale(QLocale::Dutch).toString(dag, QStringLiteral("d MMMM yyyy"));
@@ -423,7 +423,9 @@ void Resultatenvenster::toon()
     }
     tblKlas->setSortingEnabled(true);
     QStringList verward;
-    for (const Resultaten::Verwarring &v : m_overzicht.meestVerward({}, p, 5))
+    // The class's grid is the one on view when no child is chosen.
+    const Resultaten::Rooster klasRooster = eenKind ? m_overzicht.rooster({}, p) : r;
+    for (const Resultaten::Verwarring &v : Resultaten::Overzicht::meestVerward(klasRooster, 5))
         verward << QStringLiteral("%1 → %2 (%3×)").arg(v.gevraagd, v.gekozen).arg(v.aantal);
     lblVerward->setText(verward.isEmpty() ? QStringLiteral("Niets werd verwisseld.")
                                           : QStringLiteral("Het vaakst verwisseld: ")
