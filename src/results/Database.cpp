@@ -194,7 +194,10 @@ bool openVoorOverzicht(const QString &verbinding, const QString &bestand, int wa
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding);
         db.setDatabaseName(bestand);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wachtMs));
-        gelukt = db.open() && maakTabellen(db);
+        // A file on a share the teacher may only read still shows: its tables are there.
+        gelukt = db.open()
+                 && (maakTabellen(db)
+                     || QSqlQuery(db).exec(QStringLiteral("SELECT 1 FROM antwoorden LIMIT 1")));
     }
     if (!gelukt)
         sluit(verbinding);

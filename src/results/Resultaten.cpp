@@ -55,24 +55,6 @@ QString woord(Manier manier)
     return {};
 }
 
-Afloop afloopVan(const QString &w)
-{
-    for (Afloop a : {Afloop::Goed, Afloop::Fout, Afloop::TijdOm}) {
-        if (woord(a) == w)
-            return a;
-    }
-    return Afloop::Goed;
-}
-
-Manier manierVan(const QString &w)
-{
-    for (Manier m : {Manier::Muis, Manier::Toetsen, Manier::Aanraken, Manier::Schakelaar}) {
-        if (woord(m) == w)
-            return m;
-    }
-    return Manier::Muis;
-}
-
 QString sleutel(const QString &naam)
 {
     return naam.trimmed().toCaseFolded();

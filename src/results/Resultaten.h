@@ -13,11 +13,9 @@ enum class Afloop { Goed, Fout, TijdOm };
 // How the answer was chosen.
 enum class Manier { Muis, Toetsen, Aanraken, Schakelaar };
 
-// The words stored for each, and read back; an unknown word reads as the first value.
+// The words stored for each.
 QString woord(Afloop afloop);
 QString woord(Manier manier);
-Afloop afloopVan(const QString &woord);
-Manier manierVan(const QString &woord);
 
 // What identifies a child: the name as typed, without surrounding blanks and letter case.
 QString sleutel(const QString &naam);

@@ -6,11 +6,13 @@
 #include "toolkit/core/ForTests.h"
 #include "vragenmaker/Dialogen.h"
 #include "vragenmaker/Resultatenvenster.h"
+#include "vragenmaker/Venster.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QInputDialog>
@@ -131,6 +133,25 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_venster.reset(); }
+
+    // The question maker's menu opens the view on the results where the game keeps them.
+    void uitHetMenu()
+    {
+        QTemporaryDir gegevens;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(gegevens.path()));
+        QVERIFY(Klas::maak(gegevens.filePath(QStringLiteral("tumbelo"))));
+        Vragenmaker::Venster maker;
+        maker.show();
+        maker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&maker));
+        QTest::keyClick(&maker, Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        auto *venster = maker.findChild<Resultatenvenster *>();
+        QVERIFY(venster);
+        QVERIFY(venster->isVisible());
+        QCOMPARE(venster->cmbKind->count(), 1 + 25);
+    }
 
     void perKind_data()
     {
