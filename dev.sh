@@ -12,6 +12,8 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-ba
     libgl-dev libsdl2-dev libfluidsynth-dev libsndfile1-dev libsamplerate0-dev)
 # espeak-ng reads the words aloud; the tests speak through it too.
 run_packages=(qt6-qpa-plugins fonts-liberation timgm6mb-soundfont espeak-ng)
+# The children's results are an SQLite file, through Qt's own SQLite driver.
+run_packages+=(libqt6sql6-sqlite)
 # Qt's own texts in Dutch (its dialogs, the frame of --help); emoji in a child's name in colour.
 run_packages+=(qt6-translations-l10n fonts-noto-color-emoji)
 # Tests: an X server, a window manager and the accessibility bus for the end-to-end run, the

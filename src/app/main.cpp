@@ -1,6 +1,8 @@
 #include "app/Opdrachtregel.h"
+#include "results/Resultaten.h"
 #include "shell/frmIntro.h"
 #include "toolkit/Application.h"
+#include "toolkit/core/Algemeen.h"
 
 #include <QCoreApplication>
 
@@ -43,6 +45,8 @@ int main(int argc, char *argv[])
     // Read after the windowing toolkit took its own options out.
     if (const std::optional<int> einde = Opdrachtregel::verwerk(app.arguments(), uit, fouten))
         return *einde;
+    // Each child's answers are kept only where the settings ask for it.
+    Resultaten::zetAan(Algemeen::Configuratie.resultaten, Algemeen::Configuratie.resultatenMap);
     // The program's end is the goodbye screen's; a window closing on its own never ends it.
     app.setQuitOnLastWindowClosed(false);
 

@@ -383,9 +383,11 @@ Scanner &Chooser::scanner()
         };
         row.choose = [this](QWidget *control) {
             const Choice *choice = choiceOf(control);
-            if (choice && choice->answer >= 0)
+            if (choice && choice->answer >= 0) {
+                m_bySwitch = true;
                 Q_EMIT chosen(choice->answer);
-            else if (choice)
+                m_bySwitch = false;
+            } else if (choice)
                 pressControl(control);
         };
         m_scanner = new Scanner(std::move(row),

@@ -94,6 +94,8 @@ public:
     void focusFirst();
     // The ring shows or hides as the focus, the mouse and the screen's state now say.
     void refresh();
+    // While chosen() is handled: whether a switch chose, rather than a key.
+    bool choosingBySwitch() const { return m_bySwitch; }
 
 Q_SIGNALS:
     // The child chose answer `index`: by its number key, or by Enter with the ring on it.
@@ -150,6 +152,7 @@ private:
     bool m_mouseInUse = false; // the child uses the mouse: no ring until the next key
     QPoint m_pointerAtKey; // where the pointer stood at the last key
     Scanner *m_scanner = nullptr; // made when switch play is first set
+    bool m_bySwitch = false; // chosen() is being emitted for a switch
 };
 
 } // namespace Toolkit

@@ -18,6 +18,7 @@ struct Invallers
     std::function<QStringList()> afbeeldingen;
     std::function<QString()> geluid;
     std::function<QString()> map;
+    std::function<QString(const QString &)> opslag;
     std::function<bool(const Opdracht &)> starter;
 };
 
@@ -87,6 +88,14 @@ QString kiesMap(QWidget *ouder, const QString &titel, const QString &begin)
     return QFileDialog::getExistingDirectory(ouder, titel, begin);
 }
 
+QString kiesOpslag(QWidget *ouder, const QString &titel, const QString &voorstel,
+                   const QString &filter)
+{
+    if (invallers().opslag)
+        return invallers().opslag(voorstel);
+    return QFileDialog::getSaveFileName(ouder, titel, voorstel, filter);
+}
+
 bool start(const Opdracht &opdracht)
 {
     if (invallers().starter)
@@ -107,6 +116,11 @@ void setSoundChooserForTests(std::function<QString()> kiezer)
 void setFolderChooserForTests(std::function<QString()> kiezer)
 {
     invallers().map = std::move(kiezer);
+}
+
+void setSaveChooserForTests(std::function<QString(const QString &voorstel)> kiezer)
+{
+    invallers().opslag = std::move(kiezer);
 }
 
 void setLauncherForTests(std::function<bool(const Opdracht &)> starter)

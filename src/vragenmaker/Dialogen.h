@@ -22,12 +22,16 @@ QStringList kiesAfbeeldingen(QWidget *ouder, bool meer);
 // A sound file for a name's voice; empty when none was chosen.
 QString kiesGeluid(QWidget *ouder);
 QString kiesMap(QWidget *ouder, const QString &titel, const QString &begin);
+// A file to write, proposed as `voorstel`; empty when none was chosen.
+QString kiesOpslag(QWidget *ouder, const QString &titel, const QString &voorstel,
+                   const QString &filter);
 // Starts the program detached; false when it could not be started.
 bool start(const Opdracht &opdracht);
 
 void setPictureChooserForTests(std::function<QStringList()> kiezer);
 void setSoundChooserForTests(std::function<QString()> kiezer);
 void setFolderChooserForTests(std::function<QString()> kiezer);
+void setSaveChooserForTests(std::function<QString(const QString &voorstel)> kiezer);
 void setLauncherForTests(std::function<bool(const Opdracht &)> starter);
 
 } // namespace Vragenmaker

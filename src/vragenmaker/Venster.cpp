@@ -2,6 +2,7 @@
 
 #include "Dialogen.h"
 #include "OefeningPaneel.h"
+#include "Resultatenvenster.h"
 #include "VragenModel.h"
 
 #include <QCloseEvent>
@@ -112,6 +113,13 @@ Venster::Venster(QWidget *ouder) : QMainWindow(ouder), m_stapel(new QUndoStack(t
         balk->addAction(a);
     }
 
+    // What the children answered, where results are kept.
+    menu = menuBar()->addMenu(QStringLiteral("&Resultaten"));
+    auto *actResultaten = new QAction(QStringLiteral("&Resultaten van de kinderen…"), this);
+    actResultaten->setObjectName(QStringLiteral("actResultaten"));
+    menu->addAction(actResultaten);
+    connect(actResultaten, &QAction::triggered, this, &Venster::toonResultaten);
+
     connect(actNieuw, &QAction::triggered, this,
             [this] { kiesEnOpen(QStringLiteral("Map voor de nieuwe set kiezen")); });
     connect(actOpenen, &QAction::triggered, this,
@@ -128,6 +136,17 @@ Venster::Venster(QWidget *ouder) : QMainWindow(ouder), m_stapel(new QUndoStack(t
 
     statusBar()->showMessage(QStringLiteral("Open een set of maak een nieuwe."));
     werkTitelBij();
+}
+
+void Venster::toonResultaten()
+{
+    if (!m_resultaten) {
+        m_resultaten = new Resultatenvenster(Resultaten::map(), this);
+        m_resultaten->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_resultaten->show();
+    m_resultaten->raise();
+    m_resultaten->activateWindow();
 }
 
 Venster::~Venster()

@@ -4,6 +4,7 @@
 #include "vragenmaker/logic/Set.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -13,6 +14,7 @@ class QUndoStack;
 namespace Vragenmaker {
 
 class OefeningPaneel;
+class Resultatenvenster;
 class VragenModel;
 
 // The editor's window: the set's folder, a page per exercise, and the actions on the set.
@@ -34,6 +36,8 @@ public:
     bool slaOpAls();
 
     const Set &set() const { return m_set; }
+    // The children's results, in a window of their own.
+    void toonResultaten();
     OefeningPaneel *paneel(int oefening) const;
     QUndoStack *stapel() const { return m_stapel; }
 
@@ -64,6 +68,7 @@ private:
     QLabel *lblMap;
     QAction *actOpslaan;
     QAction *actOpslaanAls;
+    QPointer<Resultatenvenster> m_resultaten;
 };
 
 } // namespace Vragenmaker

@@ -1,11 +1,16 @@
 // tumbelo-vragenmaker: teachers and parents make their own question sets for Tumbelo.
+#include "Resultatenvenster.h"
 #include "Venster.h"
+#include "results/Resultaten.h"
 #include "toolkit/Application.h"
+#include "toolkit/core/Instellingen.h"
 #include "vragenmaker/logic/Set.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+
+#include <cstdio>
 
 namespace {
 
@@ -31,6 +36,10 @@ int main(int argc, char *argv[])
                                   QStringLiteral("Deze hulp tonen."));
     const QCommandLineOption versie({QStringLiteral("v"), QStringLiteral("version")},
                                     QStringLiteral("Het versienummer tonen."));
+    const QCommandLineOption resultaten(
+            QStringLiteral("resultaten"),
+            QStringLiteral("Alleen de resultaten van de kinderen tonen (als die bewaard worden)."));
+    opties.addOption(resultaten);
     opties.addOption(hulp);
     opties.addOption(versie);
 
@@ -63,6 +72,19 @@ int main(int argc, char *argv[])
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("tumbelo-vragenmaker")));
     Toolkit::loadQtTranslations();
     opties.process(app);
+    // The view reads the children's results where the program keeps them: the folder the
+    // settings name, or the default. The maker itself never writes any.
+    QStringList waarschuwingen;
+    const Instellingen::Configuratie instellingen = Instellingen::lees(waarschuwingen);
+    for (const QString &regel : std::as_const(waarschuwingen))
+        std::fprintf(stderr, "tumbelo-vragenmaker: %s\n", qUtf8Printable(regel));
+    Resultaten::zetAan(false, instellingen.resultatenMap);
+
+    if (opties.isSet(resultaten)) {
+        Vragenmaker::Resultatenvenster resultatenvenster(Resultaten::map());
+        resultatenvenster.show();
+        return app.exec();
+    }
 
     Vragenmaker::Venster venster;
     venster.show();

@@ -867,6 +867,25 @@ def play_in_class(d):
     return time.monotonic()
 
 
+def results_kept(home):
+    """The answers of the keyboard run, as the results database holds them; returns its files."""
+    import sqlite3
+    folder = os.path.join(home, ".local/share/tumbelo")
+    database = os.path.join(folder, "resultaten.sqlite")
+    check(os.path.exists(database), "no results database")
+    with sqlite3.connect(database) as db:
+        check(db.execute("PRAGMA integrity_check").fetchone()[0] == "ok",
+              "the results database is damaged")
+        rows = db.execute("SELECT naam, oefening, manier, afloop FROM antwoorden "
+                          "ORDER BY id").fetchall()
+    expected = [(NAME, 1, "toetsen")] * QUESTIONS_1 + [(NAME, 2, "toetsen")] * QUESTIONS_2
+    check([row[:3] for row in rows] == expected, f"the results kept: {rows}")
+    check(all(row[3] in ("goed", "fout") for row in rows), f"the outcomes kept: {rows}")
+    log(f"{len(rows)} answers kept in the results")
+    return [".local", ".local/share", ".local/share/tumbelo"] + [
+        os.path.relpath(os.path.join(folder, name), home) for name in os.listdir(folder)]
+
+
 def run_program(args, home):
     """Starts the program in the session and plays it through; returns its exit status."""
     import pyatspi  # only now: it finds the session's accessibility bus when first imported
@@ -883,6 +902,12 @@ def run_program(args, home):
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                # Silent and alike on every machine; the sound drivers have tests of their own.
                SDL_AUDIODRIVER="dummy")
+    settings = None
+    if args.resultaten:
+        settings = os.path.join(home, ".config/tumbelo/tumbelo.conf")
+        os.makedirs(os.path.dirname(settings))
+        with open(settings, "w") as conf:
+            conf.write("[algemeen]\nresultaten=aan\n")
     command = [program]
     if args.klas:
         command.append("--klas")
@@ -926,9 +951,13 @@ def run_program(args, home):
             problems += [f"{sub}: {c}" for c in changes(before[sub], snapshot(path))]
         problems += [f"working folder: {c}"
                      for c in changes(before_folder, snapshot(folder, recursive=False))]
-        problems += [f"home: new {p}" for p in snapshot(home)]
+        # Results are kept only when the settings say so: no database either.
+        kept = [".config", ".config/tumbelo", ".config/tumbelo/tumbelo.conf"] if settings else []
+        if settings:
+            kept += results_kept(home)
+        problems += [f"home: new {p}" for p in snapshot(home) if p not in kept]
         check(not problems, "the program wrote files:\n  " + "\n  ".join(problems))
-        log("no file written")
+        log("no other file written" if settings else "no file written")
         return 0
     finally:
         stop(app)
@@ -981,6 +1010,8 @@ def main():
     parser.add_argument("--screens", default=os.path.join(here, "../../build/e2e-screens"))
     parser.add_argument("--keys-only", action="store_true",
                         help="from the name prompt to the goodbye by keys alone")
+    parser.add_argument("--resultaten", action="store_true",
+                        help="with results kept, as a teacher sets it; the answers are checked")
     parser.add_argument("--klas", action="store_true",
                         help="two children in a row in the classroom, ended by the teacher")
     parser.add_argument("--switches", type=int, choices=(1, 2), default=0,

@@ -6,6 +6,7 @@
 #include "exercises/screens/frmTumbelo1.h"
 #include "exercises/screens/frmTumbelo2.h"
 #include "media/Geluid.h"
+#include "results/Resultaten.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -21,7 +22,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -257,7 +263,41 @@ private:
         Toolkit::setDialogAnswersForTests(antwoorden);
     }
 
+    // The rows of the results file in `map`, each column by name.
+    static QList<QVariantMap> bewaardeRijen(const QString &map)
+    {
+        QList<QVariantMap> rijen;
+        {
+            QSqlDatabase db
+                    = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
+            db.setDatabaseName(QDir(map).filePath(QStringLiteral("resultaten.sqlite")));
+            if (db.open()) {
+                QSqlQuery q(QStringLiteral("SELECT * FROM antwoorden ORDER BY id"), db);
+                while (q.next()) {
+                    QVariantMap rij;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        rij[q.record().fieldName(i)] = q.value(i);
+                    rijen << rij;
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test"));
+        return rijen;
+    }
+
+    QTemporaryDir m_gegevens; // the user's data folder
+    QPointingDevice *m_aanraakscherm = nullptr;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_gegevens.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_gegevens.path()));
+        m_aanraakscherm = QTest::createTouchDevice();
+    }
+
+    void cleanupTestCase() { delete m_aanraakscherm; }
+
     void init()
     {
         Toolkit::resetForTests();
@@ -741,6 +781,106 @@ private Q_SLOTS:
             QVERIFY(!m_scherm);
             QCOMPARE(m_verlaten, 1);
         }
+    }
+
+    void resultaten_data()
+    {
+        QTest::addColumn<bool>("aan");
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QString>("manier"); // how the child answers; "tijd-om" for none
+        QTest::addColumn<bool>("goed"); // the right answer or a wrong one
+
+        QTest::addRow("1_muis_goed") << true << 1 << "muis" << true;
+        QTest::addRow("1_toetsen_fout") << true << 1 << "toetsen" << false;
+        QTest::addRow("1_aanraken_fout") << true << 1 << "aanraken" << false;
+        QTest::addRow("1_schakelaar") << true << 1 << "schakelaar" << false;
+        QTest::addRow("1_tijd_om") << true << 1 << "tijd-om" << false;
+        QTest::addRow("2_muis_fout") << true << 2 << "muis" << false;
+        QTest::addRow("2_toetsen_goed") << true << 2 << "toetsen" << true;
+        QTest::addRow("2_aanraken_goed") << true << 2 << "aanraken" << true;
+        QTest::addRow("uit") << false << 1 << "muis" << true;
+    }
+
+    // Each question answered is kept for the teacher, with what was asked and chosen and how;
+    // switched off, nothing is written anywhere.
+    void resultaten()
+    {
+        QFETCH(bool, aan);
+        QFETCH(int, oefening);
+        QFETCH(QString, manier);
+        QFETCH(bool, goed);
+
+        const QString map = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                            + QStringLiteral("/tumbelo");
+        QDir(map).removeRecursively();
+        Algemeen::SpelerNaam = QStringLiteral(" Noor ");
+        Resultaten::zetAan(aan);
+        if (manier == QLatin1String("schakelaar"))
+            Algemeen::Schakelspel.schakelaar = Instellingen::Schakelaar::Twee;
+        const auto terug = qScopeGuard([] { Algemeen::Schakelspel = {}; });
+
+        open(oefening);
+        // The keys go to the window in front, as the window manager makes it.
+        m_scherm->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_scherm->windowHandle());
+        QTest::mouseClick(knop(QStringLiteral("cmdStarten")), Qt::LeftButton);
+        const int juist = TestSupport::rightAnswer(m_scherm);
+        int keuze = goed ? juist : fout();
+        auto *een = qobject_cast<frmTumbelo1 *>(m_scherm.data());
+        const QString gevraagd = een ? label(QStringLiteral("lblOplossing"))->text()
+                                     : label(QStringLiteral("lblAntwoord"))->text();
+        if (manier == QLatin1String("muis")) {
+            klikAntwoord(keuze, 0);
+        } else if (manier == QLatin1String("toetsen")) {
+            TestSupport::pressKey(Qt::Key(Qt::Key_1 + keuze));
+        } else if (manier == QLatin1String("aanraken")) {
+            QWidget *doel = m_scherm->imgAntwoord[size_t(keuze)];
+            const QPoint punt = doel->mapTo(m_scherm.data(), doel->rect().center());
+            QTest::touchEvent(m_scherm->windowHandle(), m_aanraakscherm).press(0, punt);
+            QTest::touchEvent(m_scherm->windowHandle(), m_aanraakscherm).release(0, punt);
+        } else if (manier == QLatin1String("schakelaar")) {
+            // One switch lights the first answer, the other chooses it.
+            TestSupport::pressKey(Qt::Key_Space, Qt::NoModifier, 1000, false, {}, 200);
+            TestSupport::pressKey(Qt::Key_Return, Qt::NoModifier, 1000, false, {}, 200);
+            keuze = 0;
+        } else {
+            tijdOm();
+            keuze = -1;
+        }
+        QVERIFY(m_scherm->imgControle->isVisible());
+        const QString gekozen = keuze < 0        ? QString()
+                                : een            ? een->lblAntwoord[size_t(keuze)]->text()
+                                : keuze == juist ? gevraagd
+                                                 : QStringLiteral("p%1").arg(keuze);
+        m_scherm->Unload();
+        Resultaten::wacht();
+
+        const QList<QVariantMap> rijen = bewaardeRijen(map);
+        if (!aan) {
+            QVERIFY(!QFileInfo::exists(map));
+            QVERIFY(QDir(m_gegevens.path()).isEmpty());
+            return;
+        }
+        QCOMPARE(rijen.size(), 1);
+        const QVariantMap &rij = rijen.front();
+        QCOMPARE(rij[u"naam"_qs].toString(), QStringLiteral(" Noor "));
+        QCOMPARE(rij[u"sleutel"_qs].toString(), QStringLiteral("noor"));
+        QCOMPARE(rij[u"oefening"_qs].toInt(), oefening);
+        QCOMPARE(rij[u"nummer"_qs].toInt(), 1);
+        QCOMPARE(rij[u"gevraagd"_qs].toString(), gevraagd);
+        QCOMPARE(rij[u"gekozen"_qs].toString(), gekozen);
+        QCOMPARE(rij[u"afloop"_qs].toString(),
+                 keuze < 0 ? QStringLiteral("tijd-om")
+                           : (keuze == juist ? QStringLiteral("goed") : QStringLiteral("fout")));
+        QCOMPARE(rij[u"manier"_qs].toString(), keuze < 0 ? QStringLiteral("muis") : manier);
+        // The pictures a thumbnail is drawn from: the fruit asked, and the picture chosen.
+        // (The question set shows picture p<k> where the right answer is answer k.)
+        QCOMPARE(QFileInfo(rij[u"plaatje_gevraagd"_qs].toString()).fileName(),
+                 QStringLiteral("p%1.png").arg(juist));
+        QCOMPARE(QFileInfo(rij[u"plaatje_gekozen"_qs].toString()).fileName(),
+                 een || keuze < 0 ? QString() : QStringLiteral("p%1.png").arg(keuze));
+        QCOMPARE(QFileInfo(rij[u"vragenmap"_qs].toString()).canonicalFilePath(),
+                 QFileInfo(m_map->pad(QString())).canonicalFilePath());
     }
 };
 

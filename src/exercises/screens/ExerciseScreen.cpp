@@ -22,6 +22,7 @@
 #include "toolkit/core/Random.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using Algemeen::AntwoordToegelaten;
@@ -30,7 +31,7 @@ using Toolkit::arial;
 using Toolkit::Style;
 
 ExerciseScreen::ExerciseScreen(Toolkit::ScreenDesign design, int oefening)
-    : Toolkit::Screen(std::move(design)), reeks(oefening)
+    : Toolkit::Screen(std::move(design)), reeks(oefening), m_oefening(oefening)
 {
     imgGoed = QPixmap(QStringLiteral(":/beeld/goed.png"));
     imgFout = QPixmap(QStringLiteral(":/beeld/fout.png"));
@@ -110,7 +111,16 @@ void ExerciseScreen::placeShared(const Toolkit::TwipsRect &ogen)
     chooser->setOpen([] { return AntwoordToegelaten; });
     chooser->pressFirst({cmdStarten, cmdVolgende});
     chooser->onHelp([this] { frmHelp::toggleBeside(this); });
-    connect(chooser, &Toolkit::Chooser::chosen, this, &ExerciseScreen::antwoordGegeven);
+    connect(chooser, &Toolkit::Chooser::chosen, this, [this](int i) {
+        m_manier = chooser->choosingBySwitch() ? Resultaten::Manier::Schakelaar
+                                               : Resultaten::Manier::Toetsen;
+        antwoordGegeven(i);
+    });
+    // A click on an answer says whether a finger or the mouse gave it, before the answer counts.
+    for (int i = 0; i < 4; ++i) {
+        imgAntwoord[size_t(i)]->installEventFilter(this);
+        antwoordFocus(i)->installEventFilter(this);
+    }
     connect(chooser, &Toolkit::Chooser::pointedAt, this, [this](int i) { wijsAntwoordAan(i); });
 
     connect(cmdStarten, &QPushButton::clicked, this, &ExerciseScreen::cmdStarten_Click);
@@ -163,6 +173,10 @@ void ExerciseScreen::reeksInstellen()
 {
     antwoordenInstellen();
     imgControle->hide();
+    // A series broken off is over as well: what was held in memory is tried again.
+    if (!m_reeksId.isEmpty())
+        Resultaten::reeksKlaar();
+    m_reeksId = Resultaten::nieuweReeks();
     txtAantalOef = QStringLiteral("10");
     reeks.beginOpnieuw(txtAantalOef.toInt());
     lblMaxScore->setText(QString::number(reeks.aantalGemaakt()));
@@ -244,6 +258,7 @@ void ExerciseScreen::NieuweVraag()
     // A pointer left resting on an answer points at the new one there.
     pointerRest->restart();
     chooser->focusFirst();
+    m_vraagKlok.start();
 }
 
 void ExerciseScreen::ControleerAntwoord()
@@ -280,6 +295,7 @@ void ExerciseScreen::vraagAfgelopen(Afloop afloop)
         reeks.tijdOm();
     else
         reeks.vraagAf(goed);
+    bewaarResultaat(afloop);
     lblMaxScore->setText(QString::number(reeks.aantalGemaakt()));
 
     playSound(goed ? GoedGeluid : FoutGeluid);
@@ -308,6 +324,7 @@ void ExerciseScreen::VolgendeOfEinde()
         cmdVolgende->show();
         return;
     }
+    Resultaten::reeksKlaar();
     const QString tekst = Oefeningen::eindTekst(txtAantalOef, lblScore->text(), PuntTekst);
     // The box's last two sentences, the points and the question, after the last right name.
     const QStringList zinnen = tekst.split(QStringLiteral("\n\n"));
@@ -387,6 +404,7 @@ void ExerciseScreen::leave()
         return;
     m_hasLeft = true;
     AntwoordToegelaten = false;
+    Resultaten::reeksKlaar();
     Voorlezen::instance().zwijg();
     Q_EMIT leaving();
     frmHelp::closeAll();
@@ -394,6 +412,38 @@ void ExerciseScreen::leave()
     // The pictures kept for this screen's questions go with it: the menu shows none of them, and
     // a screen opened anew reads its first few again.
     Toolkit::dropKeptPictures();
+}
+
+bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *muis = static_cast<const QMouseEvent *>(event);
+        const bool vinger = muis->source() != Qt::MouseEventNotSynthesized
+                            || muis->device()->type() == QInputDevice::DeviceType::TouchScreen;
+        m_manier = vinger ? Resultaten::Manier::Aanraken : Resultaten::Manier::Muis;
+    }
+    return Toolkit::Screen::eventFilter(watched, event);
+}
+
+void ExerciseScreen::bewaarResultaat(Afloop afloop)
+{
+    if (!Resultaten::staatAan())
+        return;
+    Resultaten::Antwoord antwoord;
+    antwoord.naam = Algemeen::SpelerNaam;
+    antwoord.tijd = QDateTime::currentDateTime();
+    antwoord.oefening = m_oefening;
+    antwoord.vragenMap = Mappen::vragenMapVan(reeks.dataPad());
+    antwoord.regel = reeks.regelNr();
+    antwoord.afloop = afloop == Afloop::Goed   ? Resultaten::Afloop::Goed
+                      : afloop == Afloop::Fout ? Resultaten::Afloop::Fout
+                                               : Resultaten::Afloop::TijdOm;
+    antwoord.ms = m_vraagKlok.isValid() ? int(m_vraagKlok.elapsed()) : 0;
+    antwoord.manier = m_manier;
+    antwoord.reeks = m_reeksId;
+    antwoord.nummer = reeks.aantalGemaakt();
+    vulResultaat(antwoord, afloop == Afloop::TijdOm);
+    Resultaten::bewaar(std::move(antwoord));
 }
 
 QWidget *ExerciseScreen::antwoordFocus(int index) const

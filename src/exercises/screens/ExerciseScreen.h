@@ -1,9 +1,11 @@
 #pragma once
 
 #include "exercises/logic/Reeks.h"
+#include "results/Resultaten.h"
 #include "toolkit/Screen.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QPixmap>
 
 #include <array>
@@ -92,6 +94,8 @@ Q_SIGNALS:
 protected:
     ExerciseScreen(Toolkit::ScreenDesign design, int oefening);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // The set-up: the eyes, the title, the backdrop, then the series. A fault in a file is
     // reported and the screen left.
     void Load() override;
@@ -149,6 +153,10 @@ protected:
     // Spoken once the solution shows.
     virtual QString juisteNaam() const = 0;
 
+    // What the question asked and what was chosen, for the child's results: the fruit asked, the
+    // answer chosen (none when the time ran out) and their pictures where the exercise has them.
+    virtual void vulResultaat(Resultaten::Antwoord &antwoord, bool tijdOm) const = 0;
+
     // The child points at answer `i` (0 to 3): the pointer rested on it, or an arrow key moved
     // the focus there; focus the program puts on the first answer itself never does. Exercise 1
     // says the answer's name; exercise 2 stays silent, since naming its pictures would give the
@@ -174,6 +182,13 @@ private:
     void bestandsFout(const Toolkit::Error &fout);
     template<class F>
     void guarded(F &&step);
+
+    // The child's results: how the answer came, since when the question stands, and the series.
+    void bewaarResultaat(Afloop afloop);
+    Resultaten::Manier m_manier = Resultaten::Manier::Muis;
+    QElapsedTimer m_vraagKlok;
+    QString m_reeksId;
+    int m_oefening;
 
     bool m_hasLeft = false;
 };

@@ -167,6 +167,7 @@ void frmTumbelo1::LeesVraag()
     for (int i = 0; i < 4; ++i)
         lblAntwoord[i]->setText(vraag.antwoorden[i]);
     imgAfbeelding->setPicture(afbeelding);
+    m_afbeelding = vraag.afbeelding;
 }
 
 void frmTumbelo1::imgAntwoord_Click(int index)
@@ -231,4 +232,13 @@ void frmTumbelo1::wijsAntwoordAan(int i)
     // Once answered, the right name is spoken and nothing may talk over it.
     if (AntwoordToegelaten && i >= 0 && i < 4)
         Media::Voorlezen::instance().zegNaam(lblAntwoord[i]->text());
+}
+
+void frmTumbelo1::vulResultaat(Resultaten::Antwoord &antwoord, bool tijdOm) const
+{
+    antwoord.gevraagd = lblOplossing->text();
+    antwoord.plaatjeGevraagd = m_afbeelding;
+    // A name chosen has no picture of its own here.
+    if (!tijdOm)
+        antwoord.gekozen = txtOplossing;
 }

@@ -40,4 +40,8 @@ protected:
     QStringList teLezen() const override;
     QString juisteNaam() const override;
     void wijsAntwoordAan(int i) override;
+    void vulResultaat(Resultaten::Antwoord &antwoord, bool tijdOm) const override;
+
+private:
+    QString m_afbeelding; // the question's picture file
 };

@@ -7,6 +7,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/core/Algemeen.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 using Algemeen::AntwoordToegelaten;
@@ -128,6 +129,7 @@ void frmTumbelo2::LeesVraag()
 
     lblAntwoord->setText(vraag.naam);
     txtAntwoord = vraag.antwoord;
+    m_afbeeldingen = vraag.afbeeldingen;
     for (int i = 0; i < 4; ++i)
         imgAntwoord[i]->setPicture(afbeeldingen[i]);
     // The right picture once more, small; already read, so it is not read twice.
@@ -183,4 +185,20 @@ void frmTumbelo2::wijsAntwoordAan(int i)
     static const char *const nummers[] = {"een", "twee", "drie", "vier"};
     if (Algemeen::Schakelspel.schakelaar != Instellingen::Schakelaar::Geen && i >= 0 && i < 4)
         Media::Voorlezen::instance().zeg(QString::fromLatin1(nummers[i]));
+}
+
+void frmTumbelo2::vulResultaat(Resultaten::Antwoord &antwoord, bool tijdOm) const
+{
+    antwoord.gevraagd = lblAntwoord->text();
+    const int juist = txtAntwoord.toInt() - 1;
+    if (juist >= 0 && juist < 4)
+        antwoord.plaatjeGevraagd = m_afbeeldingen[size_t(juist)];
+    const int gekozen = txtOplossing.toInt() - 1;
+    if (tijdOm || gekozen < 0 || gekozen >= 4)
+        return;
+    antwoord.plaatjeGekozen = m_afbeeldingen[size_t(gekozen)];
+    // A picture has no name of its own: the right one is the name asked, another is known by its
+    // file's name (a set names its fruit pictures after the fruit).
+    antwoord.gekozen = gekozen == juist ? antwoord.gevraagd
+                                        : QFileInfo(antwoord.plaatjeGekozen).completeBaseName();
 }

@@ -38,4 +38,8 @@ protected:
     // Silent for keys, since naming a picture would give the answer away; a switch's ring says
     // the picture's number, so that a child who cannot see the ring well hears where it is.
     void wijsAntwoordAan(int i) override;
+    void vulResultaat(Resultaten::Antwoord &antwoord, bool tijdOm) const override;
+
+private:
+    std::array<QString, 4> m_afbeeldingen; // the four picture files
 };
