@@ -9,9 +9,11 @@
 #include "toolkit/PointerRest.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Timer.h"
+#include "toolkit/core/Algemeen.h"
 #include "toolkit/core/Spreeknamen.h"
 
 #include <QEvent>
+#include <QGraphicsColorizeEffect>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +87,20 @@ ToolStrip::ToolStrip(Screen &screen, Kind kind) : QObject(&screen)
                  QStringLiteral("AFSLUITEN")));
     connect(imgMuziek, &Picture::clicked, this, &ToolStrip::imgMuziek_Click);
     connect(imgMuziek2, &Picture::clicked, this, &ToolStrip::imgMuziek2_Click);
+    // The school set the music or its tune: neither icon changes it, and both say why. Choosing a
+    // tune starts the music, so either lock holds both. Disabled, no click, key or switch reaches
+    // them.
+    if (Algemeen::Configuratie.isVast(QStringLiteral("muziek"))
+        || Algemeen::Configuratie.isVast(QStringLiteral("deuntje"))) {
+        for (Picture *muziek : {imgMuziek, imgMuziek2}) {
+            muziek->setEnabled(false);
+            muziek->setToolTip(QStringLiteral("ingesteld door de school"));
+            muziek->unsetCursor();
+            auto *grijs = new QGraphicsColorizeEffect(muziek);
+            grijs->setColor(QColor(128, 128, 128));
+            muziek->setGraphicsEffect(grijs);
+        }
+    }
     connect(imgSluiten, &Picture::clicked, this, &ToolStrip::closeClicked);
     // The teacher's way out in the classroom, where the door only leads to the next child.
     Klas::holdToEnd(screen, imgSluiten);

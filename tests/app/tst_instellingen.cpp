@@ -1,8 +1,9 @@
 // The run's settings from their four places: the defaults, the school's file for every account,
 // the user's file and the command line; what the school locks; what --instellingen says of each;
 // and what the child then finds on the screens: the settings panel's switches, the countdown, the
-// music at the start.
+// music at the start and the tool strip's music icons.
 #include "support/Oefenmap.h"
+#include "support/Play.h"
 
 #include "Fixtures.h"
 #include "app/Opdrachtregel.h"
@@ -21,6 +22,7 @@
 #include "toolkit/core/Folders.h"
 #include "toolkit/core/ForTests.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,6 +108,8 @@ private Q_SLOTS:
     void lagen();
     void muziekBijDeStart_data();
     void muziekBijDeStart();
+    void muziekVast_data();
+    void muziekVast();
     void zonderBeeldscherm();
 
 private:
@@ -401,6 +406,76 @@ void TstInstellingen::muziekBijDeStart()
     QTest::mouseClick(m_scherm->strip->imgMuziek2, Qt::LeftButton);
     QTest::mouseClick(m_scherm->strip->cmdMuziekKeuze, Qt::LeftButton);
     QCOMPARE(m_speler.bestand, ok);
+}
+
+void TstInstellingen::muziekVast_data()
+{
+    QTest::addColumn<QByteArray>("systeem");
+    QTest::addColumn<bool>("vast");
+    QTest::addColumn<bool>("speelt");
+
+    QTest::addRow("set, not locked") << QByteArray("[algemeen]\nmuziek=uit\n") << false << false;
+    QTest::addRow("the music locked on") << QByteArray("[vast]\nmuziek=aan\n") << true << true;
+    QTest::addRow("the music locked off") << QByteArray("[vast]\nmuziek=uit\n") << true << false;
+    QTest::addRow("the tune locked") << QByteArray("[vast]\ndeuntje=3\n") << true << true;
+}
+
+// What the school locks of the music, the tool strip's two music icons cannot change: greyed,
+// with the reason as their tool tip, deaf to clicks and out of the keys' reach.
+void TstInstellingen::muziekVast()
+{
+    QFETCH(QByteArray, systeem);
+    QFETCH(bool, vast);
+    QFETCH(bool, speelt);
+
+    QVERIFY(legNeer(systeem, {}));
+    QCOMPARE(start({}), QString());
+    Toolkit::shared<frmMuziek>().ensureLoaded();
+    QCOMPARE(m_speler.stand == Media::MediaPlayer::Playing, speelt);
+    const QString deuntje = m_speler.bestand;
+
+    m_scherm = new frmTumbelo1;
+    m_scherm->Show();
+    ToolStrip *strip = m_scherm->strip;
+    for (Toolkit::Picture *icoon : {strip->imgMuziek, strip->imgMuziek2}) {
+        QCOMPARE(icoon->isEnabled(), !vast);
+        QCOMPARE(icoon->toolTip() == QStringLiteral("ingesteld door de school"), vast);
+        // Drawn grey: not one coloured pixel.
+        const QImage beeld = icoon->grab().toImage();
+        bool kleur = false;
+        for (int y = 0; y < beeld.height(); ++y) {
+            for (int x = 0; x < beeld.width(); ++x) {
+                const QRgb p = beeld.pixel(x, y);
+                kleur = kleur || std::abs(qRed(p) - qGreen(p)) > 8
+                        || std::abs(qGreen(p) - qBlue(p)) > 8;
+            }
+        }
+        QCOMPARE(kleur, !vast);
+    }
+
+    // Tab round all the screen's choices: the music icons are reached only when free.
+    m_scherm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_scherm));
+    QSet<QWidget *> bereikt;
+    for (int tab = 0; tab < 20; ++tab) {
+        TestSupport::pressKey(Qt::Key_Tab);
+        bereikt.insert(QApplication::focusWidget());
+    }
+    QCOMPARE(bereikt.contains(strip->imgMuziek), !vast);
+    QCOMPARE(bereikt.contains(strip->imgMuziek2), !vast);
+
+    // The music switched, and another tune chosen.
+    QTest::mouseClick(strip->imgMuziek, Qt::LeftButton);
+    QCOMPARE(m_speler.stand == Media::MediaPlayer::Playing, vast ? speelt : !speelt);
+    QTest::mouseClick(strip->imgMuziek2, Qt::LeftButton);
+    QCOMPARE(strip->fraMuziek->isVisible(), !vast);
+    if (vast) {
+        QCOMPARE(m_speler.bestand, deuntje);
+        return;
+    }
+    QTest::mouseClick(strip->optMuziek[0], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(strip->cmdMuziekKeuze, Qt::LeftButton);
+    QVERIFY(m_speler.bestand != deuntje);
 }
 
 // --instellingen answers without a display, as the other options that open no window.

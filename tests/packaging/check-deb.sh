@@ -82,10 +82,14 @@ esac
 
 dpkg-deb --extract "$deb" "$work/root"
 entry=$work/root$prefix/share/applications/tumbelo.desktop
-# The menu entry starts the program the package installs, wherever the session's PATH looks.
-program=$(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1)
-[ -x "$work/root$program" ] && [ -f "$work/root$program" ] \
-    || fail "the menu entry starts \"$program\", which the package does not install"
+# The menu entry and its classroom action start the program the package installs, wherever the
+# session's PATH looks.
+[ "$(grep -c '^Exec=' "$entry")" -eq 2 ] \
+    || fail "the menu entry has not one Exec line for itself and one for the classroom"
+for program in $(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1); do
+    [ -x "$work/root$program" ] && [ -f "$work/root$program" ] \
+        || fail "the menu entry starts \"$program\", which the package does not install"
+done
 # The program finds its own files wherever it starts; a working folder set by the menu entry
 # would hide the user's own question set behind the shipped one.
 ! grep -q '^Path=' "$entry" \
