@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
@@ -181,7 +182,14 @@ QRect Verwarringsrooster::opschrift(Qt::Orientation as, const QString &fruit) co
 
 QString Verwarringsrooster::uitleg(QPoint punt) const
 {
-    const QPoint p = punt - m_opmaak.cellen();
+    // The edges that stay in view name the rows and columns, whatever lies beneath them.
+    const QPoint zicht = verschoven();
+    const QPoint cellen = m_opmaak.cellen();
+    if (punt.x() >= zicht.x() && punt.x() < zicht.x() + cellen.x())
+        punt.rx() -= zicht.x();
+    if (punt.y() >= zicht.y() && punt.y() < zicht.y() + cellen.y())
+        punt.ry() -= zicht.y();
+    const QPoint p = punt - cellen;
     const int c = m_opmaak.cel;
     // Floor division: left of and above the cells are the axes.
     const int kolom = p.x() < 0 ? -1 : p.x() / c;
@@ -228,13 +236,14 @@ void Verwarringsrooster::teken(QPainter &schilder, QPoint hoek, const Opmaak &o,
     // The axes' captions: across the top, and turned to read upward down the left.
     schilder.setPen(inkt);
     schilder.setFont(kopLetter(o.letter));
-    schilder.drawText(QRect(begin.x(), hoek.y(), n * cel, o.kop), Qt::AlignCenter,
+    // At the start of each axis, where the reading begins and where it stays in view.
+    schilder.drawText(QRect(begin.x(), hoek.y(), n * cel, o.kop), Qt::AlignLeft | Qt::AlignVCenter,
                       QStringLiteral("gekozen"));
     schilder.save();
     schilder.translate(hoek.x() + o.kop / 2, begin.y() + n * cel / 2);
     schilder.rotate(-90);
-    schilder.drawText(QRect(-n * cel / 2, -o.kop / 2, n * cel, o.kop), Qt::AlignCenter,
-                      QStringLiteral("gevraagd"));
+    schilder.drawText(QRect(-n * cel / 2, -o.kop / 2, n * cel, o.kop),
+                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("gevraagd"));
     schilder.restore();
 
     // Each fruit's thumbnail on the outside, its name against the cells: a row's name read
@@ -279,12 +288,45 @@ QPixmap Verwarringsrooster::plaatje(const QString &fruit, int maat)
     return m_miniaturen->van(m_plaatjes.value(fruit), maat);
 }
 
+QPoint Verwarringsrooster::verschoven() const
+{
+    // Scrolled within its scroll area, the part above and left of the cells stays in view.
+    const QRect zicht = visibleRegion().boundingRect();
+    return zicht.isEmpty() ? QPoint() : zicht.topLeft();
+}
+
 void Verwarringsrooster::paintEvent(QPaintEvent *)
 {
     QPainter schilder(this);
+    const auto beeld = [this](const QString &fruit, int maat) {
+        return plaatje(fruit, maat);
+    };
     schilder.fillRect(rect(), palette().base());
-    teken(schilder, {}, m_opmaak, m_rooster,
-          [this](const QString &fruit, int maat) { return plaatje(fruit, maat); });
+    teken(schilder, {}, m_opmaak, m_rooster, beeld);
+    const QPoint zicht = verschoven();
+    if (zicht.isNull())
+        return;
+    // The names of the rows, then of the columns, drawn again at the edges of what is seen,
+    // over the cells that scrolled beneath them; the corner between them empty.
+    const QPoint cellen = m_opmaak.cellen();
+    const QRect links(zicht.x(), 0, cellen.x(), height());
+    const QRect boven(zicht.x() + cellen.x(), zicht.y(), width(), cellen.y());
+    for (const auto &[strook, hoek] :
+         {std::pair {links, QPoint(zicht.x(), 0)}, std::pair {boven, QPoint(0, zicht.y())}}) {
+        schilder.save();
+        schilder.setClipRect(strook);
+        schilder.fillRect(strook, palette().base());
+        teken(schilder, hoek, m_opmaak, m_rooster, beeld);
+        schilder.restore();
+    }
+    schilder.fillRect(QRect(zicht, QSize(cellen.x(), cellen.y())), palette().base());
+    if (zicht.x() > 0 || zicht.y() > 0) {
+        schilder.setPen(QColor(200, 200, 200));
+        schilder.drawLine(zicht.x() + cellen.x(), zicht.y() + cellen.y(), width(),
+                          zicht.y() + cellen.y());
+        schilder.drawLine(zicht.x() + cellen.x(), zicht.y() + cellen.y(), zicht.x() + cellen.x(),
+                          height());
+    }
 }
 
 bool Verwarringsrooster::event(QEvent *e)
@@ -368,6 +410,9 @@ Resultatenvenster::Resultatenvenster(const QString &map, QWidget *ouder)
     auto *schuif = new QScrollArea(tabs);
     rooster = new Verwarringsrooster(&m_miniaturen, schuif);
     schuif->setWidget(rooster);
+    // Scrolling shifts what was drawn; the edges that stay in view must be drawn anew.
+    for (QScrollBar *balk : {schuif->horizontalScrollBar(), schuif->verticalScrollBar()})
+        connect(balk, &QScrollBar::valueChanged, rooster, qOverload<>(&QWidget::update));
     tabs->addTab(schuif, QStringLiteral("Verwisseld"));
 
     kolom->addWidget(tabs, 1);

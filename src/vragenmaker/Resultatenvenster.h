@@ -66,6 +66,7 @@ protected:
 
 private:
     QPixmap plaatje(const QString &fruit, int maat);
+    QPoint verschoven() const; // how far scrolled: the top left corner of what is seen
 
     Miniaturen *m_miniaturen;
     Resultaten::Rooster m_rooster;

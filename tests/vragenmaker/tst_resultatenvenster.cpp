@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -427,17 +428,20 @@ private Q_SLOTS:
     void blad_data()
     {
         QTest::addColumn<int>("soorten");
-        QTest::addRow("acht") << 8;
-        QTest::addRow("drieentwintig") << 23; // as many as the largest set that comes with the game
+        QTest::addColumn<bool>("schuift"); // taller than the window
+        QTest::addRow("acht") << 8 << false;
+        QTest::addRow("drieentwintig") << 23 << true; // as many as the largest set in the game
     }
 
     // A class that meets many fruits: the grid keeps its size in a 1280×800 window without
-    // scrolling sideways, and one child's page for the parents' evening is one A4 page that
-    // holds the name, the period, the table and the grid. The page is also left as a picture in
-    // <build>/tests/resultaten-blad-*.png to be looked at.
+    // scrolling sideways, scrolled down it still names the columns at the top, and one child's page
+    // for the parents' evening is one A4 page that holds the name, the period, the table and the
+    // grid. The page is also left as a picture in <build>/tests/resultaten-blad-*.png to be looked
+    // at.
     void blad()
     {
         QFETCH(int, soorten);
+        QFETCH(bool, schuift);
 
         m_map = std::make_unique<QTemporaryDir>();
         QVERIFY(Klas::maak(m_map->path(), 5, 10, soorten));
@@ -447,11 +451,26 @@ private Q_SLOTS:
         tab(QStringLiteral("Verwisseld"));
         Vragenmaker::Verwarringsrooster *rooster = m_venster->rooster;
         QCOMPARE(rooster->rooster().fruit.size(), soorten);
-        const auto *schuif = qobject_cast<QScrollArea *>(m_venster->tabs->currentWidget());
+        auto *schuif = qobject_cast<QScrollArea *>(m_venster->tabs->currentWidget());
         QVERIFY(schuif);
         QVERIFY(rooster->width() <= schuif->viewport()->width());
         QCOMPARE(rooster->cel(QStringLiteral("appel"), QStringLiteral("appel")).width(),
                  Vragenmaker::Verwarringsrooster::Cel);
+        QScrollBar *balk = schuif->verticalScrollBar();
+        QCOMPARE(balk->maximum() > 0, schuift);
+        for (int i = 0; i < 10 && balk->value() < balk->maximum(); ++i)
+            QTest::keyClick(schuif->viewport(), Qt::Key_PageDown);
+        QCOMPARE(balk->value(), balk->maximum());
+        const QString citroen = QStringLiteral("citroen");
+        const QRect naam = rooster->opschrift(Qt::Horizontal, citroen);
+        const QPoint opDeRand(naam.center().x(), naam.center().y() + balk->value());
+        QHelpEvent hulp(QEvent::ToolTip, opDeRand, rooster->mapToGlobal(opDeRand));
+        QApplication::sendEvent(rooster, &hulp);
+        QCOMPARE(QToolTip::text(), QStringLiteral("gekozen: ") + citroen);
+        const QPoint duim(rooster->x() + naam.center().x(),
+                          naam.top() - Vragenmaker::Verwarringsrooster::Cel / 2);
+        const QImage plaatje(m_map->filePath(QStringLiteral("Beeld/%1.png").arg(citroen)));
+        QCOMPARE(schuif->viewport()->grab().toImage().pixelColor(duim), plaatje.pixelColor(24, 24));
 
         const QString pdf = m_map->filePath(QStringLiteral("noor.pdf"));
         Vragenmaker::setSaveChooserForTests([pdf](const QString &) { return pdf; });
