@@ -428,9 +428,11 @@ private Q_SLOTS:
     void blad_data()
     {
         QTest::addColumn<int>("soorten");
+        QTest::addColumn<int>("dagen"); // enough for ten marks of each fruit
         QTest::addColumn<bool>("schuift"); // taller than the window
-        QTest::addRow("acht") << 8 << false;
-        QTest::addRow("drieentwintig") << 23 << true; // as many as the largest set in the game
+        QTest::addRow("acht") << 8 << 5 << false;
+        // As many as the largest set in the game.
+        QTest::addRow("drieentwintig") << 23 << 25 << true;
     }
 
     // A class that meets many fruits: the grid keeps its size in a 1280×800 window without
@@ -441,10 +443,11 @@ private Q_SLOTS:
     void blad()
     {
         QFETCH(int, soorten);
+        QFETCH(int, dagen);
         QFETCH(bool, schuift);
 
         m_map = std::make_unique<QTemporaryDir>();
-        QVERIFY(Klas::maak(m_map->path(), 5, 10, soorten));
+        QVERIFY(Klas::maak(m_map->path(), dagen, 10, soorten));
         openVenster();
         m_venster->resize(1280, 800);
         kies(QStringLiteral("noor"));
