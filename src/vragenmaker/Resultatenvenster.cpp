@@ -687,8 +687,8 @@ void Resultatenvenster::tekenBlad(QPainter &schilder, QRect pagina)
     const int duim = hoog - qRound(mm);
     const int wNaam = breed * 30 / 100, wGevraagd = breed * 20 / 100, wGoed = breed * 15 / 100;
     // Ten marks in what the row has left after the gap before them.
-    const qreal stap = std::min(qreal(hoog) * 0.7,
-                                (breed - duim - wNaam - wGevraagd - wGoed - 2 * mm) / 10);
+    const qreal stap
+            = std::min(qreal(hoog) * 0.7, (breed - duim - wNaam - wGevraagd - wGoed - 2 * mm) / 10);
     for (int k = 0; k < kolommen; ++k) {
         int x = pagina.left() + k * (breed + tussen);
         int rij = y;
