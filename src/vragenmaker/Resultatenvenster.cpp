@@ -2,6 +2,7 @@
 
 #include "Dialogen.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -46,6 +47,25 @@ public:
     bool operator<(const QTableWidgetItem &ander) const override
     {
         return data(Qt::UserRole).toDouble() < ander.data(Qt::UserRole).toDouble();
+    }
+};
+
+// A child's name that sorts as a teacher reads a class list: by the alphabet, whatever the case.
+class Naam : public QTableWidgetItem
+{
+public:
+    explicit Naam(const QString &tekst) : QTableWidgetItem(tekst)
+    {
+        setFlags(flags() & ~Qt::ItemIsEditable);
+    }
+    bool operator<(const QTableWidgetItem &ander) const override
+    {
+        static const QCollator volgorde = [] {
+            QCollator c(QLocale(QLocale::Dutch));
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        return volgorde.compare(text(), ander.text()) < 0;
     }
 };
 
@@ -391,6 +411,7 @@ Resultatenvenster::Resultatenvenster(const QString &map, QWidget *ouder)
     lblVerward = new QLabel(klas);
     lblVerward->setObjectName(QStringLiteral("lblVerward"));
     lblVerward->setTextFormat(Qt::PlainText);
+    tblKlas->sortByColumn(0, Qt::AscendingOrder);
     klasKolom->addWidget(tblKlas);
     klasKolom->addWidget(lblVerward);
     tabs->addTab(klas, QStringLiteral("De klas"));
@@ -574,7 +595,7 @@ void Resultatenvenster::toon()
     tblKlas->setRowCount(int(klas.size()));
     for (int i = 0; i < int(klas.size()); ++i) {
         const Resultaten::KindStand &k = klas[size_t(i)];
-        tblKlas->setItem(i, 0, tekst(k.naam));
+        tblKlas->setItem(i, 0, new Naam(k.naam));
         tblKlas->setItem(i, 1, new Getal(QString::number(k.reeksen), k.reeksen));
         tblKlas->setItem(i, 2, new Getal(QString::number(k.antwoorden), k.antwoorden));
         tblKlas->setItem(i, 3, new Getal(procent(k.goed), k.goed));

@@ -383,6 +383,12 @@ private Q_SLOTS:
         QCOMPARE(open(), QStringLiteral("De klas"));
         QTableWidget *tabel = m_venster->tblKlas;
         QCOMPARE(tabel->rowCount(), 25);
+        QStringList namen;
+        for (int r = 0; r < tabel->rowCount(); ++r)
+            namen << tabel->item(r, 0)->text();
+        // By the alphabet, whatever the case a name was typed in.
+        QCOMPARE(namen.mid(15, 4),
+                 QStringLiteral("Mila Milan noor Noortje").split(QLatin1Char(' ')));
         QHeaderView *kop = tabel->horizontalHeader();
         QTest::mouseClick(kop->viewport(), Qt::LeftButton, {},
                           QPoint(kop->sectionViewportPosition(3) + kop->sectionSize(3) / 2,
