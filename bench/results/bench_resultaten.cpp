@@ -71,7 +71,7 @@ void overzicht()
     klok.restart();
     Vragenmaker::Resultatenvenster venster(map.path());
     venster.show();
-    venster.tabs->setCurrentIndex(1);
+    venster.tabs->setCurrentIndex(2); // the grid
     const QPixmap rooster = venster.rooster->grab();
     std::printf("view opened to the drawn grid: %lld ms (grid %dx%d)\n", klok.elapsed(),
                 rooster.width(), rooster.height());

@@ -7,14 +7,22 @@
 #include <QImage>
 #include <QSqlDatabase>
 
+#include <algorithm>
+
 namespace Klas {
 
 const QStringList &fruit()
 {
-    static const QStringList lijst {QStringLiteral("appel"),   QStringLiteral("banaan"),
-                                    QStringLiteral("citroen"), QStringLiteral("kiwi"),
-                                    QStringLiteral("limoen"),  QStringLiteral("peer"),
-                                    QStringLiteral("pruim"),   QStringLiteral("sinaasappel")};
+    static const QStringList lijst {
+            QStringLiteral("appel"), QStringLiteral("banaan"), QStringLiteral("citroen"),
+            QStringLiteral("kiwi"), QStringLiteral("limoen"), QStringLiteral("peer"),
+            QStringLiteral("pruim"), QStringLiteral("sinaasappel"),
+            // More kinds, for a grid as large as a real set's.
+            QStringLiteral("aardbei"), QStringLiteral("ananas"), QStringLiteral("avocado"),
+            QStringLiteral("bosbessen"), QStringLiteral("druiven"), QStringLiteral("framboos"),
+            QStringLiteral("granaatappel"), QStringLiteral("grapefruit"), QStringLiteral("kersen"),
+            QStringLiteral("kokosnoot"), QStringLiteral("mandarijn"), QStringLiteral("mango"),
+            QStringLiteral("meloen"), QStringLiteral("perzik"), QStringLiteral("watermeloen")};
     return lijst;
 }
 
@@ -33,12 +41,13 @@ QDate eersteDag()
     return QDate(2026, 3, 2);
 }
 
-bool maak(const QString &map, int dagen, int perDag)
+bool maak(const QString &map, int dagen, int perDag, int soorten)
 {
     QDir().mkpath(map + QStringLiteral("/Beeld"));
-    for (int i = 0; i < fruit().size(); ++i) {
+    soorten = std::clamp(soorten, 1, int(fruit().size()));
+    for (int i = 0; i < soorten; ++i) {
         QImage beeld(48, 48, QImage::Format_RGB32);
-        beeld.fill(QColor::fromHsv(i * 45, 200, 230));
+        beeld.fill(QColor::fromHsv(i * 360 / soorten, 200, 230));
         if (!beeld.save(QStringLiteral("%1/Beeld/%2.png").arg(map, fruit()[i])))
             return false;
     }
@@ -63,7 +72,7 @@ bool maak(const QString &map, int dagen, int perDag)
                     a.oefening = q % 2 ? 2 : 1;
                     a.vragenMap = map;
                     a.regel = q % 23 + 1;
-                    a.gevraagd = fruit()[q % 8];
+                    a.gevraagd = fruit()[q % soorten];
                     a.gekozen = a.gevraagd;
                     a.afloop = Resultaten::Afloop::Goed;
                     if (k == 0 && a.gevraagd == QLatin1String("limoen"))

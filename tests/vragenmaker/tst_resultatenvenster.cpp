@@ -18,8 +18,12 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -40,7 +44,7 @@ class TstResultatenvenster : public QObject
 
     static QDate dag(int d) { return Klas::eersteDag().addDays(d); }
 
-    void open()
+    void openVenster()
     {
         m_venster = std::make_unique<Resultatenvenster>(m_map->path());
         m_venster->show();
@@ -58,6 +62,31 @@ class TstResultatenvenster : public QObject
             QTest::keyClicks(lijst, kind);
         QCOMPARE(lijst->currentText().toCaseFolded(),
                  kind.isEmpty() ? QStringLiteral("de hele klas") : kind.toCaseFolded());
+    }
+
+    // A tab clicked by its title.
+    void tab(const QString &titel)
+    {
+        QTabBar *balk = m_venster->tabs->tabBar();
+        for (int i = 0; i < balk->count(); ++i) {
+            if (balk->tabText(i) == titel)
+                QTest::mouseClick(balk, Qt::LeftButton, {}, balk->tabRect(i).center());
+        }
+        QCOMPARE(open(), titel);
+    }
+
+    // The title of the tab on view.
+    QString open() const { return m_venster->tabs->tabText(m_venster->tabs->currentIndex()); }
+
+    // How many pixels of `beeld` within `vak` are dark enough to be letters.
+    static int inkt(const QImage &beeld, QRect vak)
+    {
+        int donker = 0;
+        for (int y = vak.top(); y <= vak.bottom(); ++y) {
+            for (int x = vak.left(); x <= vak.right(); ++x)
+                donker += qGray(beeld.pixel(x, y)) < 128;
+        }
+        return donker;
     }
 
     void periode(int van, int tot)
@@ -129,7 +158,7 @@ private Q_SLOTS:
         Toolkit::resetForTests();
         m_map = std::make_unique<QTemporaryDir>();
         QVERIFY(Klas::maak(m_map->path()));
-        open();
+        openVenster();
     }
 
     void cleanup() { m_venster.reset(); }
@@ -242,7 +271,7 @@ private Q_SLOTS:
         QFETCH(int, aantal);
 
         kies(kind);
-        m_venster->tabs->setCurrentIndex(1);
+        tab(QStringLiteral("Verwisseld"));
         Vragenmaker::Verwarringsrooster *rooster = m_venster->rooster;
         QVERIFY(rooster->isVisible());
         const QRect cel = rooster->cel(gevraagd, gekozen);
@@ -264,14 +293,102 @@ private Q_SLOTS:
                                      : QStringLiteral("%1 → %2: %3").arg(gevraagd, gekozen, keer));
     }
 
+    void opschriften_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Qt::Orientation>("as"); // Qt::Vertical: down the left, the fruit asked
+        QTest::addColumn<QString>("fruit"); // "" for the axis's caption
+
+        QTest::addRow("gevraagd") << "" << Qt::Vertical << "";
+        QTest::addRow("gekozen") << "" << Qt::Horizontal << "";
+        QTest::addRow("limoen_gevraagd") << "" << Qt::Vertical << "limoen";
+        QTest::addRow("citroen_gekozen") << "" << Qt::Horizontal << "citroen";
+        QTest::addRow("sinaasappel_gevraagd") << "noor" << Qt::Vertical << "sinaasappel";
+        QTest::addRow("sinaasappel_gekozen") << "noor" << Qt::Horizontal << "sinaasappel";
+    }
+
+    // The grid says which axis is which and names each fruit beside its thumbnail, so that two
+    // alike pictures are told apart: ink where the words go, the name again when the pointer
+    // rests on it, and the fruit's own picture just outside.
+    void opschriften()
+    {
+        QFETCH(QString, kind);
+        QFETCH(Qt::Orientation, as);
+        QFETCH(QString, fruit);
+
+        kies(kind);
+        tab(QStringLiteral("Verwisseld"));
+        Vragenmaker::Verwarringsrooster *rooster = m_venster->rooster;
+        const QRect vak = rooster->opschrift(as, fruit);
+        QVERIFY(!vak.isEmpty());
+        QVERIFY(rooster->rect().contains(vak));
+        const QImage beeld = rooster->grab().toImage();
+        QVERIFY2(inkt(beeld, vak) > 20, "geen letters");
+        if (fruit.isEmpty())
+            return;
+
+        const QString as_
+                = as == Qt::Vertical ? QStringLiteral("gevraagd: ") : QStringLiteral("gekozen: ");
+        QHelpEvent hulp(QEvent::ToolTip, vak.center(), rooster->mapToGlobal(vak.center()));
+        QApplication::sendEvent(rooster, &hulp);
+        QCOMPARE(QToolTip::text(), as_ + fruit);
+
+        const int half = Vragenmaker::Verwarringsrooster::Cel / 2;
+        const QPoint duim = as == Qt::Vertical ? QPoint(vak.left() - half, vak.center().y())
+                                               : QPoint(vak.center().x(), vak.top() - half);
+        const QImage plaatje(m_map->filePath(QStringLiteral("Beeld/%1.png").arg(fruit)));
+        QCOMPARE(beeld.pixelColor(duim), plaatje.pixelColor(24, 24));
+    }
+
+    void opent_data()
+    {
+        QTest::addColumn<QStringList>("stappen"); // a child to choose, "" for the class, or "tab:"
+        QTest::addColumn<QString>("tab");
+
+        QTest::addRow("bij_openen") << QStringList() << "De klas";
+        QTest::addRow("kind") << QStringList {"noor"} << "Per kind";
+        QTest::addRow("kind_dan_klas") << QStringList {"noor", ""} << "De klas";
+        QTest::addRow("rooster_blijft")
+                << QStringList {"tab:Verwisseld", "sem", ""} << "Verwisseld";
+    }
+
+    // The view never opens on a table that only asks to choose a child: the class while the
+    // whole class is chosen, the child's own table once a child is.
+    void opent()
+    {
+        QFETCH(QStringList, stappen);
+        QFETCH(QString, tab);
+
+        for (const QString &stap : stappen) {
+            if (stap.startsWith(QLatin1String("tab:")))
+                this->tab(stap.mid(4));
+            else
+                kies(stap);
+        }
+        QCOMPARE(open(), tab);
+        if (tab == QLatin1String("De klas")) {
+            QVERIFY(m_venster->tblKlas->isVisible());
+            QCOMPARE(m_venster->tblKlas->rowCount(), 25);
+        } else if (tab == QLatin1String("Per kind")) {
+            QVERIFY(m_venster->tblFruit->isVisible());
+            QVERIFY(m_venster->tblFruit->rowCount() > 0);
+        }
+    }
+
     // The class at a glance: sorted by the share right with a click on its heading, the fruits
     // the class confuses most, and the day results may be missing. The class's grid is left as a
     // picture to look at.
     void klas()
     {
-        m_venster->tabs->setCurrentIndex(2);
+        QCOMPARE(open(), QStringLiteral("De klas"));
         QTableWidget *tabel = m_venster->tblKlas;
         QCOMPARE(tabel->rowCount(), 25);
+        QStringList namen;
+        for (int r = 0; r < tabel->rowCount(); ++r)
+            namen << tabel->item(r, 0)->text();
+        // By the alphabet, whatever the case a name was typed in.
+        QCOMPARE(namen.mid(15, 4),
+                 QStringLiteral("Mila Milan noor Noortje").split(QLatin1Char(' ')));
         QHeaderView *kop = tabel->horizontalHeader();
         QTest::mouseClick(kop->viewport(), Qt::LeftButton, {},
                           QPoint(kop->sectionViewportPosition(3) + kop->sectionSize(3) / 2,
@@ -287,7 +404,7 @@ private Q_SLOTS:
         QVERIFY(m_venster->lblGaten->isVisible());
         QVERIFY(m_venster->lblGaten->text().contains(QStringLiteral("5 maart 2026")));
 
-        m_venster->tabs->setCurrentIndex(1);
+        tab(QStringLiteral("Verwisseld"));
         QVERIFY(m_venster->rooster->grab().save(
                 QStringLiteral(TUMBELO_TEST_OUTPUT "/resultaten-rooster.png")));
     }
@@ -312,6 +429,96 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLatin1(inhoud).count(
                          QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))),
                  1);
+    }
+
+    void blad_data()
+    {
+        QTest::addColumn<int>("soorten");
+        QTest::addColumn<int>("dagen"); // enough for ten marks of each fruit
+        QTest::addColumn<bool>("schuift"); // taller than the window
+        QTest::addRow("acht") << 8 << 5 << false;
+        // As many as the largest set in the game.
+        QTest::addRow("drieentwintig") << 23 << 25 << true;
+    }
+
+    // A class that meets many fruits: the grid keeps its size in a 1280×800 window without
+    // scrolling sideways, scrolled down it still names the columns at the top, and one child's page
+    // for the parents' evening is one A4 page that holds the name, the period, the table and the
+    // grid. The page is also left as a picture in <build>/tests/resultaten-blad-*.png to be looked
+    // at.
+    void blad()
+    {
+        QFETCH(int, soorten);
+        QFETCH(int, dagen);
+        QFETCH(bool, schuift);
+
+        m_map = std::make_unique<QTemporaryDir>();
+        QVERIFY(Klas::maak(m_map->path(), dagen, 10, soorten));
+        openVenster();
+        m_venster->resize(1280, 800);
+        kies(QStringLiteral("noor"));
+        tab(QStringLiteral("Verwisseld"));
+        Vragenmaker::Verwarringsrooster *rooster = m_venster->rooster;
+        QCOMPARE(rooster->rooster().fruit.size(), soorten);
+        auto *schuif = qobject_cast<QScrollArea *>(m_venster->tabs->currentWidget());
+        QVERIFY(schuif);
+        QVERIFY(rooster->width() <= schuif->viewport()->width());
+        QCOMPARE(rooster->cel(QStringLiteral("appel"), QStringLiteral("appel")).width(),
+                 Vragenmaker::Verwarringsrooster::Cel);
+        QScrollBar *balk = schuif->verticalScrollBar();
+        QCOMPARE(balk->maximum() > 0, schuift);
+        for (int i = 0; i < 10 && balk->value() < balk->maximum(); ++i)
+            QTest::keyClick(schuif->viewport(), Qt::Key_PageDown);
+        QCOMPARE(balk->value(), balk->maximum());
+        const QString citroen = QStringLiteral("citroen");
+        const QRect naam = rooster->opschrift(Qt::Horizontal, citroen);
+        const QPoint opDeRand(naam.center().x(), naam.center().y() + balk->value());
+        QHelpEvent hulp(QEvent::ToolTip, opDeRand, rooster->mapToGlobal(opDeRand));
+        QApplication::sendEvent(rooster, &hulp);
+        QCOMPARE(QToolTip::text(), QStringLiteral("gekozen: ") + citroen);
+        const QPoint duim(rooster->x() + naam.center().x(),
+                          naam.top() - Vragenmaker::Verwarringsrooster::Cel / 2);
+        const QImage plaatje(m_map->filePath(QStringLiteral("Beeld/%1.png").arg(citroen)));
+        QCOMPARE(schuif->viewport()->grab().toImage().pixelColor(duim), plaatje.pixelColor(24, 24));
+
+        const QString pdf = m_map->filePath(QStringLiteral("noor.pdf"));
+        Vragenmaker::setSaveChooserForTests([pdf](const QString &) { return pdf; });
+        QTest::mouseClick(m_venster->btnPdf, Qt::LeftButton);
+        QCOMPARE(QString::fromLatin1(TestSupport::lees(pdf))
+                         .count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))),
+                 1);
+
+        // The same drawing on an A4 sheet at the PDF's resolution and margins, twice as tall so
+        // that whatever would run off the page shows.
+        const qreal mm = 150 / 25.4;
+        QImage vel(qRound(210 * mm), 2 * qRound(297 * mm), QImage::Format_RGB32);
+        vel.setDotsPerMeterX(qRound(mm * 1000));
+        vel.setDotsPerMeterY(qRound(mm * 1000));
+        vel.fill(Qt::white);
+        const QRect pagina(qRound(15 * mm), qRound(15 * mm), qRound(180 * mm), qRound(267 * mm));
+        {
+            QPainter schilder(&vel);
+            m_venster->tekenBlad(schilder, pagina);
+        }
+        QImage blad = vel.copy(0, 0, vel.width(), qRound(297 * mm));
+        QVERIFY(blad.save(
+                QStringLiteral(TUMBELO_TEST_OUTPUT "/resultaten-blad-%1.png").arg(soorten)));
+        for (int y = 0; y < vel.height(); ++y) {
+            for (int x = 0; x < vel.width(); ++x) {
+                if (!pagina.contains(x, y) && vel.pixel(x, y) != qRgb(255, 255, 255))
+                    QFAIL(qPrintable(QStringLiteral("buiten de bladzijde op %1,%2").arg(x).arg(y)));
+            }
+        }
+        // The name on top, and the grid's cell of limoen taken for citroen.
+        QVERIFY(inkt(vel, QRect(pagina.topLeft(), QSize(pagina.width(), qRound(10 * mm)))) > 100);
+        int rood = 0;
+        for (int y = pagina.top(); y < pagina.bottom(); ++y) {
+            for (int x = pagina.left(); x < pagina.right(); ++x) {
+                const QColor c = vel.pixelColor(x, y);
+                rood += c.red() == 255 && c.green() < 100 && c.blue() < 100;
+            }
+        }
+        QVERIFY(rood > 100);
     }
 
     void wissen_data()
