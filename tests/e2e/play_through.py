@@ -847,7 +847,12 @@ def play_in_class(d):
         d.wait_for("Nee", "push button", timeout=5)
         subprocess.run(["xdotool", "mouseup", "1"], check=True)
         check(d.find("Tumbelo afsluiten?", "label") is not None, "the teacher is not asked")
-        d.click(d.find("Nee", "push button"))
+        # Answered by keys: the accessibility bus may place a frameless box at the screen's
+        # corner, where a click aimed by it would miss.
+        d.active("Nee", "push button")
+        d.key("Tab")
+        d.focus_on("Nee")
+        d.key("Return")
         d.gone("Tumbelo afsluiten?")
         time.sleep(0.5)
         check(d.find("Bedankt,", "label") is None, "the held door also said goodbye")
