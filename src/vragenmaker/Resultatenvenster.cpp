@@ -61,7 +61,7 @@ public:
     bool operator<(const QTableWidgetItem &ander) const override
     {
         static const QCollator volgorde = [] {
-            QCollator c(QLocale(QLocale::Dutch));
+            QCollator c {QLocale(QLocale::Dutch)};
             c.setCaseSensitivity(Qt::CaseInsensitive);
             return c;
         }();
