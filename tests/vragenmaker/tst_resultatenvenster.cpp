@@ -156,6 +156,9 @@ private Q_SLOTS:
     void init()
     {
         Toolkit::resetForTests();
+        // A name typed into the child list is one search, however slowly a loaded machine (the
+        // sanitizer build) delivers its letters: past the interval each letter searches anew.
+        QApplication::setKeyboardInputInterval(60000);
         m_map = std::make_unique<QTemporaryDir>();
         QVERIFY(Klas::maak(m_map->path()));
         openVenster();
